@@ -1,0 +1,11 @@
+# orvane_own_code(<target> [headers...]): what every target made of our own sources has in common.
+# The headers, the JUCE modules that most of its files include, are precompiled.
+function(orvane_own_code target)
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${target} PUBLIC orvane_juce PRIVATE juce::juce_recommended_warning_flags)
+    set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ${ORVANE_WARNINGS_AS_ERRORS})
+
+    if(ARGN)
+        target_precompile_headers(${target} PRIVATE ${ARGN})
+    endif()
+endfunction()

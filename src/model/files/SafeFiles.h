@@ -1,0 +1,24 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** Writes that either happen whole or leave the target as it was, and say which.
+
+    JUCE's own replaceWithData, copyFileTo and moveFileTo miss a full disk, or remove the target first.
+    A folder in the target's place is a failure here, and no parent folder is created. Any thread.
+*/
+namespace Orvane::SafeFiles
+{
+
+/** Lets the writer fill a temporary sibling, which takes the target's place if all went well. */
+[[nodiscard]] bool write (const juce::File& target, const std::function<bool (juce::OutputStream&)>& writer);
+
+[[nodiscard]] bool writeBytes (const juce::File& target, const void* data, size_t numBytes);
+
+/** Writes the element in JUCE's default text format. */
+[[nodiscard]] bool writeXml (const juce::File& target, const juce::XmlElement& xml);
+
+/** Copies a file over the target. Copying a file onto itself succeeds. */
+[[nodiscard]] bool copy (const juce::File& source, const juce::File& target);
+
+} // namespace Orvane::SafeFiles
