@@ -9,7 +9,7 @@ namespace Orvane
 
 OrvaneLookAndFeel::OrvaneLookAndFeel()
 {
-    const std::pair<int, juce::Colour> colours[] {
+    const std::pair<int, juce::Colour> scheme[] {
         { juce::ResizableWindow::backgroundColourId, Palette::background },
         { juce::DocumentWindow::textColourId, Palette::text },
         { juce::TextButton::buttonColourId, Palette::control },
@@ -34,7 +34,7 @@ OrvaneLookAndFeel::OrvaneLookAndFeel()
         { juce::ProgressBar::foregroundColourId, Palette::gold },
     };
 
-    for (const auto& [id, colour] : colours)
+    for (const auto& [id, colour] : scheme)
         setColour (id, colour);
 }
 
