@@ -1,0 +1,135 @@
+#pragma once
+
+#include "engine/autotune/AutotuneProcessor.h"
+#include "engine/dsp/CompressorStage.h"
+#include "engine/dsp/EffectsRack.h"
+#include "engine/dsp/FilterSection.h"
+#include "engine/dsp/SpectrumAnalyser.h"
+#include "engine/dsp/StereoWidthStage.h"
+#include "engine/dsp/ThreeBandEq.h"
+#include "engine/dsp/VisualEqProcessor.h"
+#include "engine/sampler/HeldKeys.h"
+#include "engine/sampler/PlayMode.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <atomic>
+#include <bitset>
+
+namespace Orvane
+{
+
+class SamplePool;
+class SamplerVoice;
+class ZoneMap;
+struct VoiceNote;
+
+/** The five autotune parameters, in the units that the host sees. */
+struct AutotuneControls
+{
+    int key = 0, scale = 0, mode = 0;      // choice indices
+    float amount = 100.0f, speed = 100.0f; // percent
+};
+
+/** Turns MIDI into the instrument's audio: voices, two buses, the processing sections, gain and meters.
+
+    The engine has no lock. Whoever calls it while blocks may run holds the block callback's; only getOutputLevel and
+    the spectrum's levels are free of that. Nothing allocates unless it says so, and a setter whose value has not
+    changed costs next to nothing. Voices borrow the pool's audio: stop them before the pool drops a sample.
+*/
+class SoundEngine
+{
+public:
+    SoundEngine (const SamplePool& poolToPlay, ZoneMap& zonesToPlay);
+    ~SoundEngine();
+
+    /** Allocates. Until the first call, blocks are silent. */
+    void prepareToPlay (double newSampleRate, int blockSize);
+
+    /** Empties the sections. Voices play on. */
+    void reset();
+
+    /** Renders a block of any length over the buffer's contents. All of its MIDI takes effect at its start. */
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi);
+
+    /** Runs the sections, autotune included, over audio that is already in the buffer. */
+    void processEffectsOnly (juce::AudioBuffer<float>& buffer);
+
+    /** Filter, EQs and compressor of one bus, over no more than the prepared block size. */
+    void processBusChain (juce::AudioBuffer<float>& buffer, bool isVocalBus);
+
+    void handleMidiEvent (const juce::MidiMessage& message);
+
+    /** Cuts every voice off and forgets the keys and the pedal. */
+    void stopAllVoices() noexcept;
+
+    /** 1 to 128. A change allocates, and ends every note. */
+    void setNumVoices (int count);
+    int countActiveVoices() const noexcept;
+
+    int getLatencySamples() const noexcept;
+
+    /** The smoothed peak, 0 to 1, of the left (1), the right (2) or the louder (anything else) side. Any thread. */
+    float getOutputLevel (int channel) const noexcept;
+
+    /** Moves the meters on by one block. */
+    void measureOutput (const juce::AudioBuffer<float>& buffer, int numSamples) noexcept;
+
+    void setOutputLevel (float gain) noexcept;
+    void setPan (float newPan) noexcept;
+    void setTune (float cents) noexcept;
+
+    /** Asked for the tune, on the audio thread, whenever a note is about to start. */
+    void setTuneProvider (std::function<float()> provider);
+
+    /** Times in seconds; the sustain level is 0 to 1. */
+    void setAdsr (float attack, float decay, float sustain, float release) noexcept;
+
+    /** Takes the value of a PlayMode. */
+    void setPlayMode (int index) noexcept;
+
+    void setGlideTime (float seconds) noexcept;
+    float getEffectiveGlideTime() const noexcept { return portamentoBypassed ? 0.0f : glideTime; }
+
+    /** Slows every voice down by this factor, 0.25 to 4. */
+    void setPlaybackRateDivisor (float divisor) noexcept;
+
+    /** Switches any of the fourteen sections, by its index in the EffectSectionTable. */
+    void setSectionBypassed (int sectionIndex, bool bypassed) noexcept;
+
+    void setAdsrBypassed (bool bypassed) noexcept;
+    void setOutputBypassed (bool bypassed) noexcept { outputBypassed = bypassed; }
+    void setFilterBypassed (bool bypassed) noexcept { filterBypassed = bypassed; }
+    void setEqBypassed (bool bypassed) noexcept { eqBypassed = bypassed; }
+    void setCompressorBypassed (bool bypassed) noexcept { compressorBypassed = bypassed; }
+    void setAutotuneBypassed (bool bypassed) noexcept { autotuneBypassed = bypassed; }
+    void setStereoBypassed (bool bypassed) noexcept { stereoBypassed = bypassed; }
+    void setPortamentoBypassed (bool bypassed) noexcept;
+
+    void setAutotuneControls (const AutotuneControls& controls) noexcept;
+
+    /** setAutotuneControls with the host's values, or the tree's where the host has no such parameter.
+        Not for the audio thread.
+    */
+    void updateAutotuneParameters (const juce::AudioProcessorValueTreeState& state, const juce::ValueTree& parameters);
+    void updateAutotuneParametersFromTree (const juce::ValueTree& parameters);
+
+    /** Sets the volume of the zones of a root note and of the voices that play them. False without such a zone. */
+    bool setZoneVolume (int rootNote, float volume);
+    bool setZoneVolumeForSample (int rootNote, const juce::Uuid& sampleId, float volume);
+
+    // The engine prepares, resets and runs the sections; their settings are its owner's business.
+    FilterSection filter;
+    ThreeBandEq eq3;
+    VisualEqProcessor visualEq;
+    CompressorStage mainCompressor, vocalCompressor;
+    StereoWidthStage width;
+    AutotuneProcessor autotune;
+    SpectrumAnalyser spectrum;
+    EffectsRack effects;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE (SoundEngine)
+};
+
+} // namespace Orvane
