@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+namespace Orvane
+{
+
+/** Follows the pitch of a mono signal between about 65 and 1400 Hz, by the YIN method. Audio thread. */
+class PitchDetector
+{
+public:
+    void prepare (double newSampleRate);
+    void reset() noexcept;
+
+    /** Takes the next block and analyses the last 18 ms. */
+    void detect (const float* samples, int count) noexcept;
+
+    /** Makes room for a window of this many samples. Preparing makes room for the longest that is ever used. */
+    void ensureWindow (int length);
+
+    /** The smoothed MIDI note, folded into the octave nearest to the note before. It holds while there is no pitch. */
+    float getNote() const noexcept { return note; }
+
+    /** The last frequency found, in Hz, neither smoothed nor folded. */
+    float getFrequency() const noexcept { return frequency; }
+
+    /** 0 to 1. */
+    float getConfidence() const noexcept { return confidence; }
+
+    /** The level of the last block. */
+    float getRms() const noexcept { return rms; }
+
+private:
+    void slideWindow (const float* samples, int count) noexcept;
+    void measureDifferences() noexcept;
+    void normaliseDifferences() noexcept;
+    int chooseLag() const noexcept;
+    float refineLag (int lag) const noexcept;
+    void follow (float rawNote) noexcept;
+
+    double sampleRate = 0.0;
+    int windowLength = 0, minLag = 0, maxLag = 0;
+
+    std::vector<float> window, differences;
+    int numCollected = 0;
+
+    float frequency = 0.0f;
+    float note = 69.0f;
+    float confidence = 0.0f;
+    float rms = 0.0f;
+};
+
+} // namespace Orvane

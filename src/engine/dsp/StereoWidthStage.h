@@ -1,0 +1,28 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+namespace Orvane
+{
+
+/** Multiplies the difference between the first two channels by a gain. A mono buffer is left alone. */
+void scaleSideSignal (juce::AudioBuffer<float>& buffer, float gain) noexcept;
+
+/** Narrows or widens the stereo image by scaling the side signal. Audio thread. */
+class StereoWidthStage
+{
+public:
+    /** The stage works alike at every rate. */
+    void setSampleRate (double newRate) noexcept { sampleRate = newRate; }
+
+    /** 0 is mono, 50 leaves the image alone, 100 doubles the side signal. */
+    void setWidth (float percent) noexcept;
+
+    void process (juce::AudioBuffer<float>& buffer) const noexcept;
+
+private:
+    double sampleRate = 44100.0;
+    float width = 1.0f;
+};
+
+} // namespace Orvane
