@@ -1,0 +1,231 @@
+#pragma once
+
+#include "model/files/PresetLibrary.h"
+#include "model/layout/UiLayout.h"
+#include "model/project/DemoMidiLibrary.h"
+#include "model/project/SamplePool.h"
+#include "model/project/ZoneMap.h"
+#include "model/records/Preset.h"
+#include "model/records/Product.h"
+
+namespace Orvane
+{
+
+/** Everything that an instrument is made of: samples, zones, demos, layout and parameters.
+
+    The store has no lock: its owner keeps calls apart. The pool, the zone map and the demo library guard
+    themselves, so functions that say they touch only those may run beside others. Each group of functions
+    names its source file.
+*/
+class ProjectStore
+{
+public:
+    struct Listener
+    {
+        virtual ~Listener() = default;
+        virtual void projectChanged() = 0;
+        virtual void projectSaved (const juce::File& projectFile) = 0;
+        virtual void projectLoaded (const juce::File& projectFile) = 0;
+    };
+
+    /** Holds back projectChanged while it lives. Scopes nest. */
+    class ScopedNotificationSuppressor
+    {
+    public:
+        explicit ScopedNotificationSuppressor (ProjectStore& store) : setter (store.notificationsSuppressed, true) {}
+
+    private:
+        juce::ScopedValueSetter<bool> setter;
+    };
+
+    /** Runs the job before it returns. */
+    using JobExecutor = std::function<void (std::function<void()>)>;
+
+    static constexpr auto untitledProjectName = "Untitled Project";
+    static constexpr auto bundleBlobFileName = "bundle.ocfg";
+    static constexpr auto bundleXmlFileName = "project.orvane";
+
+    // The object and its state tree: ProjectStore.cpp
+
+    /** Empties the session's presets folder. */
+    ProjectStore();
+
+    const juce::String& getName() const noexcept { return name; }
+    const juce::String& getManufacturer() const noexcept { return manufacturer; }
+    const juce::String& getPluginVersion() const noexcept { return pluginVersion; }
+    const juce::File& getProjectFile() const noexcept { return projectFile; }
+
+    void setName (const juce::String& newName) { name = newName; }
+    void setManufacturer (const juce::String& newManufacturer) { manufacturer = newManufacturer; }
+
+    /** A blank text gives the product's version. */
+    void setPluginVersion (const juce::String& text);
+
+    /** The trimmed name; for a project without one the fallback, or else "Untitled Project". */
+    juce::String getProjectDisplayName (const juce::String& fallback) const;
+
+    SamplePool& getSamplePool() noexcept { return samplePool; }
+    ZoneMap& getZoneMap() noexcept { return zoneMap; }
+    DemoMidiLibrary& getDemoMidiLibrary() noexcept { return demoMidiLibrary; }
+    PresetLibrary& getPresetLibrary() noexcept { return presetLibrary; }
+    UiLayout& getUiLayout() noexcept { return uiLayout; }
+
+    const SamplePool& getSamplePool() const noexcept { return samplePool; }
+    const ZoneMap& getZoneMap() const noexcept { return zoneMap; }
+    const DemoMidiLibrary& getDemoMidiLibrary() const noexcept { return demoMidiLibrary; }
+    const UiLayout& getUiLayout() const noexcept { return uiLayout; }
+
+    /** Loading replaces this tree by another, so ask again rather than keep a copy. Values read from XML are texts. */
+    juce::ValueTree& getParameters() noexcept { return parameters; }
+    const juce::ValueTree& getParameters() const noexcept { return parameters; }
+
+    void addListener (Listener* listener) { listeners.add (listener); }
+    void removeListener (Listener* listener) { listeners.remove (listener); }
+    void setJobExecutor (JobExecutor executor) { jobExecutor = std::move (executor); }
+
+    bool isDirty() const noexcept { return dirty; }
+    void markDirty() noexcept;
+
+    /** The tree that the host keeps. Equal contents give equal trees. */
+    juce::ValueTree createProjectStateTree() const;
+
+    /** Takes the names, parameters, zones and layout that the tree has. Samples and demos stay. No file work. */
+    void restoreProjectStateTree (const juce::ValueTree& state);
+
+    /** Drops the samples and zones, and resets the parameters. */
+    void clearSoundContent (bool notify);
+
+    static bool anySampleLoaded (const SamplePool& pool, const juce::Array<juce::Uuid>& ids);
+
+    // Folders, none of which is created here: ProjectStoreFolders.cpp
+
+    static juce::File getSessionPresetsFolder();
+    static juce::File getPackSessionPresetsFolder();
+    static juce::File getInstrumentBackupPresetsFolder();
+    static juce::File getSessionMidiFolder();
+
+    /** The pack session's presets folder while one is open, else the session's. */
+    juce::File getActivePresetsFolder() const;
+    juce::File getPresetSamplesFolder (const juce::String& presetName) const;
+    juce::File getMidiFolder() const;
+    juce::File getAssetsFolder() const;
+
+    /** The first of the usual places around a bundle that holds a file, else the bundle's own "Samples". */
+    static juce::File findSamplesFolder (const juce::File& base, const juce::ValueTree& state);
+
+    /** Where the samples of a preset are looked for. The instrument folder is a bundle, a pack, or null for
+        a preset of the session.
+    */
+    SampleFolders getSampleFoldersForPreset (const juce::String& presetName, const juce::File* instrumentFolder) const;
+
+    // Parameters: ProjectStoreParameters.cpp
+
+    static juce::ValueTree createDefaultParameters();
+    void resetParameters();
+
+    /** Brings older parameters, and the widgets bound to them, up to date. */
+    void migrateLegacyParameters();
+    void normalisePlayModeSlots();
+
+    // Instrument bundles: ProjectStoreBundle.cpp
+
+    /** False, with nothing changed, when the folder has no readable description. */
+    bool loadInstrumentBundle (const juce::File& folder, bool loadSamples);
+
+    /** Takes only the bundle's layout. True when that has widgets. */
+    bool loadBundleLayout (const juce::File& folder);
+
+    /** The bundle's description; an invalid tree when there is none to read. */
+    static juce::ValueTree readBundleDescription (const juce::File& folder);
+
+    /** Gives a preset without zones something to play when no sample is loaded: the zones and samples of the
+        bundle's description, else those of its first preset. Touches only the pool and the zone map.
+    */
+    void loadBundleZonesIfSilent (const juce::File& folder);
+
+    /** These touch only the pool. */
+    void loadSamplesFromFolder (const juce::File& folder, const juce::ValueTree& samples, bool containerOnly);
+    void loadMissingSamplesFromFolder (const juce::File& folder, const juce::ValueTree& samples, bool containerOnly);
+    int loadBundleSampleFiles (const juce::File& folder);
+
+    // Applying presets: ProjectStorePresets.cpp
+
+    /** Takes the preset's parameters, visual EQ bands and zones and, if asked to, its samples. A preset of the
+        category "User" that has no zones leaves the zones and samples alone. Without samples, no file work.
+    */
+    void applyPreset (const Preset& preset, const juce::File* instrumentFolder, bool loadSamples);
+
+    /** Takes the parameters and visual EQ bands only, whatever kind of preset it is. No file work. */
+    void applyPresetSettings (const Preset& preset);
+
+    /** The slow half of applyPreset: replaces the samples by those of the preset's zones. Touches only the pool. */
+    void loadPresetSamples (const Preset& preset, const juce::File* instrumentFolder);
+
+    /** Whether any zone names a sample. A valid mappings tree does not tell: a preset file without one has
+        its second child read in its place.
+    */
+    static bool hasZones (const Preset& preset);
+
+    // "Samples" trees: ProjectStoreSampleTrees.cpp
+
+    /** The distinct samples that the zones play, in the order of first use. */
+    static juce::StringArray collectUsedSampleIds (const juce::ValueTree& mappings);
+    static juce::Array<juce::Uuid> collectUsedSampleUuids (const ZoneMap& zones);
+
+    /** A placeholder for each sample that the zones play. */
+    static juce::ValueTree buildSamplesTreeFromMappings (const juce::ValueTree& mappings);
+    static void addMissingSampleEntries (juce::ValueTree& samples, const juce::ValueTree& mappings);
+    static juce::ValueTree filterSamplesTree (const juce::ValueTree& samples, const juce::StringArray& ids);
+    static juce::ValueTree samplesTreeOrFromMappings (const juce::ValueTree& samples, const juce::ValueTree& mappings);
+
+    /** Exactly the samples that the zones play: the listed records, and placeholders for the others. */
+    static juce::ValueTree listSamplesOfZones (const juce::ValueTree& samples, const juce::ValueTree& mappings);
+
+private:
+    /** How most changes end: the project is dirty, unless it is loading or a pack is open, and listeners hear of it. */
+    void noteChange();
+    void notifyProjectChanged();
+
+    /** Takes the names, the parameters and the layout of a state, a description or a project. */
+    void readSettings (const juce::ValueTree& root, const juce::String& defaultName);
+    void takePresetSettings (const Preset& preset);
+    void setPresetIndex (int index);
+    juce::ValueTree describeSamples (const juce::Array<juce::Uuid>& ids) const;
+
+    /** Where a type occurs more than once, the last child counts. */
+    static juce::ValueTree getLastChildOfType (const juce::ValueTree& tree, const juce::Identifier& type);
+
+    juce::String name;
+    juce::String manufacturer { Product::manufacturer };
+    juce::String pluginVersion { Product::version };
+    juce::File projectFile;
+
+    SamplePool samplePool;
+    ZoneMap zoneMap;
+    DemoMidiLibrary demoMidiLibrary;
+    PresetLibrary presetLibrary;
+    UiLayout uiLayout;
+    juce::ValueTree parameters;
+
+    juce::ListenerList<Listener> listeners;
+    JobExecutor jobExecutor;
+    bool dirty = false;
+    bool loading = false;
+    bool notificationsSuppressed = false;
+
+    /** Safe names of the session's presets that changed since the project was saved. */
+    juce::StringArray modifiedPresetNames;
+
+    bool packSessionActive = false;
+    bool legacyPresetsFolderAllowed = false;
+    bool packNeedsCommit = false;
+    bool instrumentBackupPresent = false;
+    juce::File packWorkFolder;
+
+    /** The instrument's preset, kept while a pack is worked on. */
+    int savedPresetIndex = -1;
+
+    JUCE_DECLARE_NON_COPYABLE (ProjectStore)
+};
+
+} // namespace Orvane

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "model/records/Sample.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+#include <map>
+#include <optional>
+
+namespace Orvane
+{
+
+class ZoneMap;
+
+/** One sample of the pool with its decoded audio. */
+struct SampleEntry
+{
+    Sample info;
+    std::unique_ptr<juce::AudioBuffer<float>> buffer;
+
+    /** The average of the channels, made when the entry joins a pool. Empty for a sample of one channel. */
+    juce::AudioBuffer<float> monoMix;
+};
+
+/** What a voice needs of a sample. The audio lives until its entry is replaced or removed. */
+struct PlayableSample
+{
+    /** All channels; at least one channel and one sample, every value finite. */
+    const juce::AudioBuffer<float>* buffer = nullptr;
+
+    /** One channel of the same length: the average of the channels, or the buffer itself if it has only one. */
+    const juce::AudioBuffer<float>* mono = nullptr;
+
+    /** Finite and above zero. */
+    double sampleRate = 44100.0;
+
+    bool isVocal = false;
+};
+
+/** The folders in which samples are looked for, in order. */
+struct SampleFolders
+{
+    juce::Array<juce::File> folders;
+
+    /** WAV files do not stand in for missing container files. */
+    bool containerOnly = false;
+};
+
+/** The decoded samples of the instrument, by id.
+
+    Any thread. The lock is never held across file work, so a lookup does not wait for it. Whoever replaces or
+    removes samples stops the voices first.
+*/
+class SamplePool
+{
+public:
+    struct Listener
+    {
+        virtual ~Listener() = default;
+        virtual void samplesChanged() = 0;
+        virtual void pendingSampleSet (juce::Uuid id) = 0;
+        virtual void pendingSampleCleared() = 0;
+    };
+
+    struct PendingSample
+    {
+        juce::Uuid id;
+        double value = 0.0;
+    };
+
+    SamplePool();
+    ~SamplePool();
+
+    void addListener (Listener* listener) { listeners.add (listener); }
+    void removeListener (Listener* listener) { listeners.remove (listener); }
+
+    // Lookup
+
+    /** The lookup for a note-on: it allocates nothing. */
+    std::optional<PlayableSample> findPlayableSample (const juce::Uuid& id) const noexcept;
+
+    std::optional<Sample> getSampleInfo (const juce::Uuid& id) const;
+
+    /** Null when absent; valid until the entry is replaced or removed. */
+    const juce::AudioBuffer<float>* getSampleBuffer (const juce::Uuid& id) const noexcept;
+
+    bool isEmpty() const noexcept;
+
+    /** All ids, ascending. */
+    juce::Array<juce::Uuid> getSampleIds() const;
+
+    /** All ids by root note, then by name. The root is that of the sample's first zone, else the one in its name. */
+    juce::Array<juce::Uuid> getSortedSampleIds (const ZoneMap* zones = nullptr) const;
+
+    bool copySample (const juce::Uuid& id, Sample& info, juce::AudioBuffer<float>& buffer) const;
+
+    // Changes
+
+    /** Returns the new id; the null id for an empty buffer. */
+    juce::Uuid addSample (const juce::String& name, const juce::String& originalPath, juce::AudioBuffer<float>&& buffer,
+                          double sampleRate);
+
+    void clear();
+    void removeSample (const juce::Uuid& id);
+    void removeSamplesNotIn (const juce::Array<juce::Uuid>& idsToKeep);
+
+    /** False when the sample is absent. */
+    bool setSampleVocal (const juce::Uuid& id, bool isVocal);
+
+    /** Marks one sample for an editor's attention. An id that the pool lacks only clears the mark. */
+    void setPendingSample (const juce::Uuid& id, double value);
+    std::optional<PendingSample> getPendingSample() const;
+
+    // Loading
+
+    /** Decodes the samples that a "Samples" tree lists, in place of those with the same ids. What cannot be found or
+        read is left out, and the result is true all the same.
+    */
+    bool loadSamplesFromFolder (const juce::File& folder, const juce::ValueTree& samples, bool containerOnly);
+
+    /** Decodes the listed samples that the pool lacks. True when it gained any. */
+    bool loadMissingSamplesFromFolder (const juce::File& folder, const juce::ValueTree& samples, bool containerOnly);
+    bool loadMissingSamplesFromFolders (const SampleFolders& where, const juce::ValueTree& samples);
+
+    /** Decodes every container file of the folder whose sample the pool lacks, and counts them. */
+    int loadSampleFilesFromFolder (const juce::File& folder);
+
+    /** The container file named by the id, in any spelling of it; no file when there is none. */
+    static juce::File findSampleFile (const juce::File& folder, const juce::String& idText);
+
+    /** The text in lower case, without dashes and braces. */
+    static juce::String normaliseIdText (const juce::String& text);
+
+    // Import and export
+
+    static juce::StringArray getImportExtensions();
+
+    /** Returns the new id; the null id when the file cannot be imported. */
+    juce::Uuid importSampleFile (const juce::File& file);
+    juce::Array<juce::Uuid> importSampleFiles (const juce::Array<juce::File>& files);
+
+    /** Gives the entry the file's audio, and the id, name and path that it lacks. A failure leaves it as it was. */
+    bool decodeAudioFile (const juce::File& file, SampleEntry& entry);
+
+    /** These write one file per sample, named by its id, and stop at the first failure. */
+    bool saveSamplesAsWav (const juce::File& folder, const juce::Array<juce::Uuid>& ids) const;
+    bool saveAllSamplesAsWav (const juce::File& folder) const;
+    bool saveSamplesAsOsmp (const juce::File& folder) const;
+
+private:
+    /** Shared, so that an entry can be copied or written out after the lock has been released. */
+    using Entries = std::map<juce::Uuid, std::shared_ptr<SampleEntry>>;
+
+    std::shared_ptr<const SampleEntry> findEntry (const juce::Uuid& id) const;
+    void insert (SampleEntry&& entry);
+    void clearPendingSample();
+    void notifySamplesChanged();
+
+    juce::AudioFormatManager formatManager;
+    Entries entries;
+    juce::CriticalSection lock;
+    std::optional<PendingSample> pending;
+    juce::CriticalSection pendingLock;
+    juce::ListenerList<Listener> listeners;
+
+    JUCE_DECLARE_NON_COPYABLE (SamplePool)
+};
+
+} // namespace Orvane
