@@ -1,0 +1,28 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** Modal alerts. Each call returns at once; the alert is deleted with its parent, and then calls nothing. */
+namespace Orvane::Alerts
+{
+
+/** What an alert asks. Its second button is "Cancel", which the Escape key presses. */
+struct Question
+{
+    juce::MessageBoxIconType icon = juce::MessageBoxIconType::QuestionIcon;
+    juce::String title, message, confirmText;
+    bool returnKeyConfirms = true;
+};
+
+void showWarning (juce::Component& parent, const juce::String& title, const juce::String& message);
+
+void confirm (juce::Component& parent, const Question& question, std::function<void()> onConfirmed);
+
+/** Asks whether the current settings are to be saved over the named preset. */
+void confirmSavePreset (juce::Component& parent, const juce::String& presetName, std::function<void()> onConfirmed);
+
+/** Asks for a name, which is handed over trimmed. A blank name counts as cancelling. */
+void askForName (juce::Component& parent, const Question& question, const juce::String& fieldLabel,
+                 std::function<void (const juce::String&)> onNamed);
+
+} // namespace Orvane::Alerts
