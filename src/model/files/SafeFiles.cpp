@@ -1,20 +1,9 @@
 #include "model/files/SafeFiles.h"
 
-#include <filesystem>
-
 namespace Orvane::SafeFiles
 {
 namespace
 {
-
-std::filesystem::path toPath (const juce::File& file)
-{
-#if JUCE_WINDOWS
-    return file.getFullPathName().toWideCharPointer();
-#else
-    return file.getFullPathName().toRawUTF8();
-#endif
-}
 
 bool fill (const juce::File& file, const std::function<bool (juce::OutputStream&)>& writer)
 {
@@ -28,13 +17,6 @@ bool fill (const juce::File& file, const std::function<bool (juce::OutputStream&
     return stream.getStatus().wasOk() && file.getSize() >= stream.getPosition();
 }
 
-bool renameOver (const juce::File& source, const juce::File& target)
-{
-    std::error_code error;
-    std::filesystem::rename (toPath (source), toPath (target), error);
-    return ! error;
-}
-
 } // namespace
 
 bool write (const juce::File& target, const std::function<bool (juce::OutputStream&)>& writer)
@@ -44,7 +26,7 @@ bool write (const juce::File& target, const std::function<bool (juce::OutputStre
 
     const auto partial = target.getSiblingFile ("." + juce::Uuid().toString() + ".partial");
 
-    if (fill (partial, writer) && renameOver (partial, target))
+    if (fill (partial, writer) && move (partial, target))
         return true;
 
     partial.deleteFile();
@@ -75,6 +57,22 @@ bool copy (const juce::File& source, const juce::File& target)
     { return output.writeFromInputStream (input, -1) == input.getTotalLength(); };
 
     return input.openedOk() && write (target, copyAll);
+}
+
+bool move (const juce::File& source, const juce::File& target)
+{
+    std::error_code error;
+    std::filesystem::rename (toPath (source), toPath (target), error);
+    return ! error;
+}
+
+std::filesystem::path toPath (const juce::File& file)
+{
+#if JUCE_WINDOWS
+    return file.getFullPathName().toWideCharPointer();
+#else
+    return file.getFullPathName().toRawUTF8();
+#endif
 }
 
 } // namespace Orvane::SafeFiles

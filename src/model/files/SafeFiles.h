@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <filesystem>
+
 /** Writes that either happen whole or leave the target as it was, and say which.
 
     JUCE's own replaceWithData, copyFileTo and moveFileTo miss a full disk, or remove the target first.
@@ -20,5 +22,10 @@ namespace Orvane::SafeFiles
 
 /** Copies a file over the target. Copying a file onto itself succeeds. */
 [[nodiscard]] bool copy (const juce::File& source, const juce::File& target);
+
+/** Renames a file or a folder within its volume. A file in a file's way is replaced. */
+[[nodiscard]] bool move (const juce::File& source, const juce::File& target);
+
+std::filesystem::path toPath (const juce::File& file);
 
 } // namespace Orvane::SafeFiles

@@ -1,0 +1,146 @@
+#include "model/files/SafeFolders.h"
+
+#include "model/files/SafeFiles.h"
+#include "model/files/SafeNames.h"
+
+#include <algorithm>
+
+namespace Orvane::SafeFolders
+{
+namespace
+{
+
+using Path = std::filesystem::path;
+
+juce::Array<juce::File> listSorted (const juce::File& folder, int whatToLookFor)
+{
+    if (! folder.isDirectory())
+        return {};
+
+    auto children = folder.findChildFiles (whatToLookFor, false);
+    children.sort();
+    return children;
+}
+
+Path resolveLinks (const juce::File& file)
+{
+    std::error_code error;
+    const auto resolved = std::filesystem::canonical (SafeFiles::toPath (file), error);
+    return error ? SafeFiles::toPath (file) : resolved;
+}
+
+bool isAtOrAbove (const Path& upper, const Path& lower)
+{
+    return std::mismatch (upper.begin(), upper.end(), lower.begin(), lower.end()).first == upper.end();
+}
+
+/** A pipe or a device also "exists as a file", and reading one may never end. */
+bool isOrdinaryFile (const juce::File& file)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file (SafeFiles::toPath (file), error);
+}
+
+class FolderCopy
+{
+public:
+    explicit FolderCopy (const juce::File& targetRoot) : resolvedTarget (resolveLinks (targetRoot)) {}
+
+    bool copyFolder (const juce::File& source, const juce::File& target)
+    {
+        const auto resolved = resolveLinks (source);
+
+        if (wouldLoop (resolved))
+            return true;
+
+        openFolders.push_back (resolved);
+        const auto copied = create (target) && copyChildren (source, target);
+        openFolders.pop_back();
+        return copied;
+    }
+
+private:
+    bool copyChildren (const juce::File& source, const juce::File& target)
+    {
+        for (const auto& child : listSorted (source, juce::File::findFilesAndDirectories))
+            if (++numEntries > maxEntries || ! copyEntry (child, SafeNames::getChild (target, child.getFileName())))
+                return false;
+
+        return true;
+    }
+
+    bool copyEntry (const juce::File& source, const juce::File& target)
+    {
+        if (source.isDirectory())
+            return copyFolder (source, target);
+
+        return isOrdinaryFile (source) && SafeFiles::copy (source, target);
+    }
+
+    bool wouldLoop (const Path& folder) const
+    {
+        const auto leadsBackUp = [&] (const Path& open) { return isAtOrAbove (folder, open); };
+        return folder == resolvedTarget || std::any_of (openFolders.begin(), openFolders.end(), leadsBackUp);
+    }
+
+    const Path resolvedTarget;
+    std::vector<Path> openFolders;
+    int numEntries = 0;
+};
+
+} // namespace
+
+juce::Array<juce::File> listFiles (const juce::File& folder)
+{
+    return listSorted (folder, juce::File::findFiles);
+}
+
+juce::Array<juce::File> listSubFolders (const juce::File& folder)
+{
+    return listSorted (folder, juce::File::findDirectories);
+}
+
+bool hasEntries (const juce::File& folder)
+{
+    return folder.isDirectory() && folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories) > 0;
+}
+
+bool create (const juce::File& folder)
+{
+    return folder != juce::File() && folder.createDirectory().wasOk() && folder.isDirectory();
+}
+
+bool remove (const juce::File& folder)
+{
+    return ! folder.isDirectory() || folder.deleteRecursively();
+}
+
+bool recreate (const juce::File& folder)
+{
+    return remove (folder) && create (folder);
+}
+
+bool copyContents (const juce::File& source, const juce::File& target)
+{
+    return source.isDirectory() && create (target) && FolderCopy (target).copyFolder (source, target);
+}
+
+bool replace (const juce::File& finished, const juce::File& target, const juce::File& backup)
+{
+    if (! target.isDirectory())
+        return ! target.exists() && SafeFiles::move (finished, target);
+
+    if (! remove (backup) || ! SafeFiles::move (target, backup))
+        return false;
+
+    if (SafeFiles::move (finished, target))
+    {
+        remove (backup);
+        return true;
+    }
+
+    std::ignore = SafeFiles::move (backup, target);
+    return false;
+}
+
+} // namespace Orvane::SafeFolders

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** What SafeFiles does for files, for whole folders. Any thread. */
+namespace Orvane::SafeFolders
+{
+
+/** The most files and folders that one copy takes: as many as a zip archive can hold. */
+inline constexpr int maxEntries = 65535;
+
+/** What lies directly in a folder, hidden entries included, in the order of their names. */
+juce::Array<juce::File> listFiles (const juce::File& folder);
+juce::Array<juce::File> listSubFolders (const juce::File& folder);
+
+/** Whether this is a folder with anything in it. */
+bool hasEntries (const juce::File& folder);
+
+/** Creates a folder with its parents. Unlike with File::createDirectory, a file in its place is a failure. */
+bool create (const juce::File& folder);
+
+/** Removes a folder with its contents, without following links. True when no folder is there afterwards. */
+bool remove (const juce::File& folder);
+
+/** Leaves an empty folder. */
+bool recreate (const juce::File& folder);
+
+/** Copies all that is in a folder into another, which is created, and stops at the first failure.
+    Links are followed, except those that lead back up; a target inside the source is not copied into itself.
+*/
+[[nodiscard]] bool copyContents (const juce::File& source, const juce::File& target);
+
+/** Moves a finished folder into the place of another on the same volume, which waits as `backup` meanwhile.
+    After a failure the target is as it was; should even that fail, the backup is left.
+*/
+[[nodiscard]] bool replace (const juce::File& finished, const juce::File& target, const juce::File& backup);
+
+} // namespace Orvane::SafeFolders

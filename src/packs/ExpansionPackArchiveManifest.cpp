@@ -1,0 +1,68 @@
+#include "packs/ExpansionPackArchive.h"
+
+#include "model/files/SafeNames.h"
+#include "model/files/SafeXml.h"
+#include "packs/ZipEntries.h"
+
+namespace Orvane::ExpansionPackArchive
+{
+namespace
+{
+
+constexpr juce::int64 maxManifestBytes = 16 * 1024 * 1024;
+
+std::unique_ptr<juce::XmlElement> parseManifest (const juce::File& packFolder)
+{
+    return SafeXml::parse (SafeNames::getChild (packFolder, PackManifest::fileName));
+}
+
+PackManifest toManifest (const std::unique_ptr<juce::XmlElement>& root)
+{
+    return root != nullptr ? PackManifest::fromXml (*root) : PackManifest();
+}
+
+PackManifest readManifestFromArchive (const juce::File& packFile)
+{
+    juce::ZipFile archive (packFile);
+
+    for (int i = 0; i < archive.getNumEntries(); ++i)
+        if (ZipEntries::getName (archive, i).endsWithIgnoreCase (PackManifest::fileName))
+            return readManifestFromArchiveEntry (archive, i);
+
+    return {};
+}
+
+} // namespace
+
+juce::StringArray getManifestPresetNames (const juce::File& packFolder)
+{
+    const auto root = parseManifest (packFolder);
+    return root != nullptr ? PackManifest::readPresetNames (*root) : juce::StringArray();
+}
+
+PackManifest readInstalledManifest (const juce::File& packFolder)
+{
+    auto manifest = toManifest (parseManifest (packFolder));
+
+    if (manifest.name.isEmpty())
+        manifest.name = packFolder.getFileNameWithoutExtension();
+
+    return manifest;
+}
+
+PackManifest readManifestFromArchiveEntry (juce::ZipFile& archive, int entryIndex)
+{
+    const auto bytes = ZipEntries::read (archive, entryIndex, maxManifestBytes);
+    return toManifest (SafeXml::parse (juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize())));
+}
+
+PackManifest readManifestFromPath (const juce::File& path)
+{
+    if (isPackFile (path))
+        return readManifestFromArchive (path);
+
+    const auto root = findPackRoot (path);
+    return root.isDirectory() ? readInstalledManifest (root) : PackManifest();
+}
+
+} // namespace Orvane::ExpansionPackArchive

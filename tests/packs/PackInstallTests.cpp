@@ -1,0 +1,179 @@
+#include "packs/ExpansionPackArchive.h"
+#include "support/PackFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvane::Testing
+{
+namespace
+{
+
+using namespace ExpansionPackArchive;
+
+juce::File expansions (const juce::String& path = {})
+{
+    return getExpansionsFolder ("Demo").getChildFile (path);
+}
+
+PackFixture makePack (const juce::String& name = "Keys", const juce::String& instrumentName = "Demo")
+{
+    return PackFixture (name, instrumentName).addPreset ("Piano");
+}
+
+PackOperationResult install (const juce::MemoryBlock& archive, bool ignoreMismatch = false)
+{
+    return installPack (writeBinaryFile (scratch ("pack.OrvanePack"), archive), "Demo", ignoreMismatch);
+}
+
+/** Overwrites bytes at an offset from the last place where the marker stands. */
+juce::MemoryBlock patch (juce::MemoryBlock archive, std::string_view marker, size_t offset, std::string_view bytes)
+{
+    const auto position = std::string_view (archive.begin(), archive.getSize()).rfind (marker);
+    archive.copyFrom (bytes.data(), (int) (position + offset), bytes.size());
+    return archive;
+}
+
+constexpr std::string_view directoryRecord = "PK\x01\x02";
+constexpr size_t unpackedSizeOffset = 24, attributesOffset = 38;
+
+} // namespace
+
+TEST (PackInstall, ReplacesAnInstalledVersionCompletely)
+{
+    ASSERT_TRUE (install (makePack().addText ("Samples/old.wav", "old").toArchive()).success);
+    const auto result = install (makePack().addText ("Art\\logo.txt", "new").nestIn ("Top").toArchive());
+
+    EXPECT_TRUE (result.success);
+    EXPECT_EQ (result.packName, "Keys");
+    EXPECT_EQ (result.message, "Installed expansion pack \"Keys\".");
+    EXPECT_EQ (listFolder (expansions()), "Keys");
+    EXPECT_EQ (listFolder (expansions ("Keys")), "Art, Presets, manifest.xml");
+    EXPECT_EQ (expansions ("Keys/Art/logo.txt").loadFileAsString(), "new");
+}
+
+TEST (PackInstall, TargetIsAlwaysAnOrdinaryChildOfTheExpansionsFolder)
+{
+    const auto userCopy = writeTextFile (expansions ("UserOverrides/Keys/Piano.orvanepreset"), "mine");
+
+    const std::pair<const char*, const char*> cases[] {
+        { " ", "Expansion Pack" },
+        { "Keys: Vol/2", "Keys_ Vol_2" },
+        { "..", "__" },
+        { ".", "_" },
+        { "~", "~" },
+        { "useroverrides", "Pack useroverrides" },
+        { "_install_staging_7", "Pack _install_staging_7" },
+    };
+
+    for (const auto& [name, folderName] : cases)
+    {
+        EXPECT_TRUE (install (makePack (name).toArchive()).success) << name;
+
+        const auto packs = listInstalledPacks ("Demo");
+        ASSERT_EQ (packs.size(), 1) << name;
+        EXPECT_EQ (packs[0].getFileName(), folderName);
+        deleteFolder (packs[0]);
+    }
+
+    EXPECT_EQ (userCopy.loadFileAsString(), "mine");
+}
+
+TEST (PackInstall, AsksBeforeInstallingForAnotherInstrument)
+{
+    const auto foreign = makePack ("Keys", "Other ").toArchive();
+    const auto result = install (foreign);
+
+    EXPECT_TRUE (result.pluginMismatch && ! result.success);
+    EXPECT_EQ (result.packPluginName, "Other ");
+    EXPECT_EQ (result.message, "This expansion pack was created for \"Other \", but this instrument is \"Demo\".\n\n"
+                               "If you renamed the project, the presets should still work.");
+    EXPECT_EQ (listFolder (expansions()), "");
+
+    EXPECT_TRUE (install (foreign, true).success);
+    EXPECT_TRUE (install (makePack ("Keys", " dEMO ").toArchive()).success);
+    EXPECT_TRUE (install (makePack ("Keys", "").toArchive()).success);
+}
+
+TEST (PackInstall, AFailureKeepsTheInstalledVersion)
+{
+    EXPECT_EQ (installPack (scratch ("none.orvanepack"), "Demo", false).message, "Expansion pack file not found.");
+    EXPECT_FALSE (expansions().exists());
+    ASSERT_TRUE (install (makePack().addText ("version", "1").toArchive()).success);
+
+    const auto stored = makePack().addText ("Samples/a.wav", "audio data").toArchive (0);
+    const auto invalid = "Invalid expansion pack format.";
+
+    const std::tuple<const char*, juce::MemoryBlock, const char*> cases[] {
+        { "no archive", { "text", 4 }, invalid },
+        { "cut short", { stored.getData(), stored.getSize() / 2 }, invalid },
+        { "too deep", makePack().nestIn ("a/b").toArchive(), invalid },
+        { "changed byte", patch (stored, "audio data", 0, "A"), invalid },
+        { "entry shorter than it claims", patch (stored, directoryRecord, unpackedSizeOffset, "\x7f"), invalid },
+        { "entry longer than it claims", patch (stored, directoryRecord, unpackedSizeOffset, "\x01"), invalid },
+        { "absurd size", patch (stored, directoryRecord, unpackedSizeOffset, "\xff\xff\xff\xff"), invalid },
+        { "absurd name", makePack().addText (juce::String::repeatedString ("a/", 30000), "").toArchive(), invalid },
+        { "file in a folder's way", makePack().addText ("a", "").addText ("a/b", "").toArchive(), invalid },
+        { "bad manifest", makePack().addText ("manifest.xml", "<").toArchive(),
+          "Failed to read expansion pack manifest." },
+        { "name too long", makePack (juce::String::repeatedString ("n", 300)).toArchive(),
+          "Failed to install expansion pack." },
+    };
+
+    for (const auto& [fault, archive, message] : cases)
+    {
+        const auto result = install (archive);
+
+        EXPECT_FALSE (result.success) << fault;
+        EXPECT_EQ (result.message, message) << fault;
+        EXPECT_EQ (listFolder (expansions()), "Keys") << fault;
+        EXPECT_EQ (expansions ("Keys/version").loadFileAsString(), "1") << fault;
+    }
+}
+
+TEST (PackInstall, NoEntryLeadsOutOfThePack)
+{
+    auto pack = makePack();
+
+    for (const auto* path : { "../out", "a/../../out", "..\\..\\out", "a/../in", "/absolute", "~/home" })
+        pack.addText (path, "x");
+
+    pack.addText ("link", scratch().getFullPathName());
+    const auto withLink = patch (pack.toArchive(), directoryRecord, attributesOffset + 2, "\xff\xa1");
+
+    EXPECT_TRUE (install (withLink).success);
+    EXPECT_EQ (listFolder (expansions ("..")), "Expansions");
+    EXPECT_EQ (listFolder (expansions()), "Keys");
+    EXPECT_EQ (listFolder (expansions ("Keys")), "Presets, absolute, in, link, manifest.xml, ~");
+    EXPECT_FALSE (expansions ("Keys/link").isSymbolicLink());
+}
+
+TEST (PackInstall, CopiesAFolderEvenIfItHoldsTheExpansionsFolder)
+{
+    const auto source = makePack().writeFolder (expansions (".."));
+
+    EXPECT_TRUE (installPack (source, "Demo", false).success);
+    EXPECT_EQ (listFolder (source), "Expansions, Presets, manifest.xml");
+    EXPECT_EQ (listFolder (expansions ("Keys/Presets")), "Piano.orvanepreset");
+    EXPECT_EQ (listFolder (expansions ("Keys/Expansions")), "");
+}
+
+#if ! JUCE_WINDOWS
+TEST (PackInstall, FollowsTheLinksInAFolderButNotRoundInCircles)
+{
+    const auto source = makePack().writeFolder (scratch ("picked/pack"));
+    const auto samples = writeTextFile (scratch ("library/a.wav"), "audio").getParentDirectory();
+
+    samples.createSymbolicLink (source.getChildFile ("Samples"), false);
+    source.createSymbolicLink (samples.getChildFile ("back"), false);
+    scratch().createSymbolicLink (source.getChildFile ("Presets/up"), false);
+
+    EXPECT_TRUE (installPack (scratch ("picked"), "Demo", false).success);
+    EXPECT_EQ (listFolder (expansions ("Keys/Presets")), "Piano.orvanepreset");
+    EXPECT_EQ (listFolder (expansions ("Keys/Samples")), "a.wav");
+
+    deleteFolder (source);
+    EXPECT_EQ (listFolder (samples), "a.wav, back");
+}
+#endif
+
+} // namespace Orvane::Testing
