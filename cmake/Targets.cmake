@@ -5,6 +5,11 @@ function(orvane_own_code target)
     target_link_libraries(${target} PUBLIC orvane_juce PRIVATE juce::juce_recommended_warning_flags)
     set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ${ORVANE_WARNINGS_AS_ERRORS})
 
+    # GCC cannot see that juce::ListenerList unlinks the iterator it keeps on the stack.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
+        target_compile_options(${target} PRIVATE -Wno-dangling-pointer)
+    endif()
+
     if(ARGN)
         target_precompile_headers(${target} PRIVATE ${ARGN})
     endif()

@@ -29,7 +29,9 @@ public:
     /** Reads plain XML or a blob; nothing when the file is unreadable. Tells no listener. */
     static std::optional<Preset> tryLoadPreset (const juce::File& file);
 
-    /** Writes the preset, creating the file's folder. A failure leaves an existing file as it was. */
+    /** Writes the preset, as a blob if the extension promises one, and creates the file's folder. A failure leaves an
+        existing file as it was.
+    */
     [[nodiscard]] static bool savePreset (const Preset& preset, const juce::File& file);
 
     /** savePreset, for a caller that can do nothing about a failure. */

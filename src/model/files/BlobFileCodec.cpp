@@ -1,0 +1,71 @@
+#include "model/files/BlobFileCodec.h"
+
+#include "model/files/PayloadScramble.h"
+#include "model/files/SafeFiles.h"
+#include "model/files/SafeXml.h"
+
+namespace Orvane::BlobFileCodec
+{
+namespace
+{
+
+constexpr auto magic = (int) juce::ByteOrder::makeInt ('O', 'R', 'V', 'B');
+constexpr char version = 1;
+constexpr size_t maxPayloadBytes = 256 * 1024 * 1024;
+
+bool readMagic (juce::FileInputStream& stream)
+{
+    return stream.openedOk() && stream.readInt() == magic;
+}
+
+} // namespace
+
+bool writeBytes (const void* data, size_t numBytes, const juce::File& file)
+{
+    if (data == nullptr || numBytes == 0 || numBytes > maxPayloadBytes)
+        return false;
+
+    const auto writeContainer = [&] (juce::OutputStream& stream) {
+        return stream.writeInt (magic) && stream.writeByte (version) && PayloadScramble::write (stream, data, numBytes);
+    };
+
+    return file.getParentDirectory().createDirectory() && SafeFiles::write (file, writeContainer);
+}
+
+bool writeText (const juce::String& text, const juce::File& file)
+{
+    return writeBytes (text.toRawUTF8(), text.getNumBytesAsUTF8(), file);
+}
+
+bool writeXml (const juce::XmlElement& xml, const juce::File& file)
+{
+    return writeText (xml.toString(), file);
+}
+
+bool readBytes (const juce::File& file, juce::MemoryBlock& payload)
+{
+    juce::FileInputStream stream (file);
+    return readMagic (stream) && stream.readByte() == version
+        && PayloadScramble::readRest (stream, maxPayloadBytes, payload);
+}
+
+juce::String readText (const juce::File& file)
+{
+    // Unlike fromUTF8, this copes with bytes that are no text, as under another key.
+    juce::MemoryBlock payload;
+    return readBytes (file, payload) ? juce::String::createStringFromData (payload.getData(), (int) payload.getSize())
+                                     : juce::String();
+}
+
+std::unique_ptr<juce::XmlElement> readXml (const juce::File& file)
+{
+    return SafeXml::parse (readText (file));
+}
+
+bool isBlobFile (const juce::File& file)
+{
+    juce::FileInputStream stream (file);
+    return readMagic (stream);
+}
+
+} // namespace Orvane::BlobFileCodec
