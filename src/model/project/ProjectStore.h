@@ -7,9 +7,20 @@
 #include "model/project/ZoneMap.h"
 #include "model/records/Preset.h"
 #include "model/records/Product.h"
+#include "model/records/ProgramEntry.h"
 
 namespace Orvane
 {
+
+/** A project as it stands, for whoever builds an instrument from it. */
+struct ProjectSnapshot
+{
+    /** The mode of a snapshot without presets, in which the layout has decided which sections run. */
+    static constexpr int layoutBypassMode = 1;
+
+    juce::ValueTree state;
+    juce::File presetsFolder;
+};
 
 /** Everything that an instrument is made of: samples, zones, demos, layout and parameters.
 
@@ -110,6 +121,16 @@ public:
     juce::File getMidiFolder() const;
     juce::File getAssetsFolder() const;
 
+    /** Where the project's presets are read from, which for an older project may be the legacy folder. */
+    juce::File getProjectPresetsFolder() const;
+
+    /** Where the project's presets are written to. */
+    juce::File getPresetsFolderForProject() const;
+
+    static juce::File getPresetsFolderForProjectFile (const juce::File& file);
+    static juce::File getLegacyPresetsFolderForProjectFile (const juce::File& file);
+    static juce::File getPackProjectsFolder();
+
     /** The first of the usual places around a bundle that holds a file, else the bundle's own "Samples". */
     static juce::File findSamplesFolder (const juce::File& base, const juce::ValueTree& state);
 
@@ -181,7 +202,166 @@ public:
     /** Exactly the samples that the zones play: the listed records, and placeholders for the others. */
     static juce::ValueTree listSamplesOfZones (const juce::ValueTree& samples, const juce::ValueTree& mappings);
 
+    // The presets of the active folder, and which is the current one: ProjectStoreSession.cpp
+
+    juce::Array<juce::File> getActivePresetFiles() const;
+    juce::StringArray getActivePresetNames() const;
+    int countActivePresets() const;
+
+    /** The file at the "presetIndex" parameter; no file when that is out of range. */
+    juce::File getCurrentPresetFile() const;
+
+    /** False, with the sound unchanged, when the preset cannot be read or the current one cannot be re-saved. */
+    bool selectPreset (int index, const juce::File* instrumentFolder, bool resaveCurrentFirst);
+
+    /** Falls back on the preferred index if no preset is current, then re-saves the current one if it is marked. */
+    bool settleCurrentPreset (int preferredIndex);
+
+    /** Settles the current preset, and returns whether there are any presets. */
+    bool refreshPresetList (int preferredIndex);
+
+    /** Outside a pack session the project's copy goes too. */
+    bool deleteSessionPreset (const juce::String& presetName);
+
+    bool loadProgramEntry (const juce::Array<ProgramEntry>& entries, int index);
+    bool loadExpansionProgramEntry (const juce::Array<ProgramEntry>& entries, int index);
+
+    // Categories and marks: ProjectStorePresetMarks.cpp
+
+    /** These give "Bank" for a preset that has no category or cannot be read. */
+    static juce::String readPresetCategory (const juce::File& presetFile);
+    static juce::String findSessionPresetCategory (const juce::String& safeName);
+    juce::String findActivePresetCategory (const juce::String& safeName) const;
+
+    bool isExpansionPreset (const juce::String& presetName) const;
+    static void removeExpansionPresets();
+
+    void markPresetModified (const juce::String& presetName);
+    void markCurrentPresetModified();
+    void clearPresetModified (const juce::String& presetName);
+    bool isPresetModified (const juce::String& presetName) const;
+
+    // Saving presets. A failure leaves the stored preset and its samples as they were: ProjectStorePresetSaving.cpp
+
+    Preset capturePreset (const juce::String& presetName) const;
+
+    /** Stores the sound with its samples and makes it the current preset. An empty category keeps the preset's.
+        Only an "Expansion" preset can be saved without a project file or a pack session.
+    */
+    bool savePresetAs (const juce::String& presetName, const juce::String& category);
+
+    /** Stores the sound as the preset at this index, unless that one cannot be read. */
+    bool resavePresetAt (int index);
+
+    /** These store the sound as the current preset, and gather the other presets' samples into their own folders. */
+    bool resaveAllPresets();
+    bool resaveModifiedPresets();
+
+    /** Stores the sound in an existing file, wherever that is, without sample files. */
+    bool saveExpansionPresetFile (const juce::File& presetFile);
+
+    // Project files: ProjectStoreProjectFiles.cpp
+
+    static juce::String getSaveProjectFirstMessage();
+    static juce::String getSaveBeforePresetsMessage();
+
+    void newProject();
+
+    /** Writes the file and, beside it, every preset, sample and demo. After a failure the store keeps its file,
+        its name and its marks. Refused during a pack session.
+    */
+    bool saveProjectAs (const juce::File& file);
+    bool saveProject();
+
+    /** False, with nothing changed, when the file or its presets folder cannot be read. */
+    bool loadProject (const juce::File& file);
+    bool reloadProject();
+
+    bool saveDemoMidis();
+    bool hasContent() const;
+    bool hasUnsavedWork() const;
+
+    void loadProjectSamplesIfEmpty (const juce::File& projectFolder, const juce::ValueTree& samples,
+                                    const juce::ValueTree& mappings);
+
+    /** See ProjectSnapshot for the mode. */
+    ProjectSnapshot captureProjectSnapshot (int mode);
+
+    // Moving presets between folders. Having nothing to do is no failure: ProjectStoreExchange.cpp
+
+    /** These bring the files into the session that it lacks or has older copies of. */
+    bool importPresetsFromFolder (const juce::File& folder);
+    bool importProjectPresets();
+
+    /** Copies a plain preset file with its samples. */
+    static bool copyPresetFiles (const juce::File& source, const juce::File& target, const juce::String& presetName);
+    bool exportPresetToProject (const juce::String& presetName) const;
+    bool copyModifiedPresetsToFolder (const juce::File& folder) const;
+    bool deleteProjectPreset (const juce::String& presetName) const;
+
+    /** Replaces the project's presets by the session's, unless a damaged one would replace a sound one. */
+    bool saveSessionPresetsToProject() const;
+
+    /** These fill the project's "Samples" folder. No names stand for all. */
+    bool copyPresetSamplesToProject (const juce::StringArray& presetNames) const;
+    bool copyAllPresetSamplesToProject() const;
+
+    /** Makes the target a copy of the source, or leaves it as it was. */
+    static bool syncFolderWithBackup (const juce::File& source, const juce::File& target,
+                                      bool clearTargetWhenSourceEmpty);
+
+    static bool isAudioSampleFile (const juce::File& file);
+    static void moveLooseSamplesIntoSamplesFolder (const juce::File& presetFolder);
+    static void moveLooseSamplesToPresetFolders (const juce::File& presetsFolder);
+
+    // Pack work folders: ProjectStorePackWork.cpp
+
+    /** It stays set after the pack session has ended. */
+    const juce::File& getPackWorkFolder() const noexcept { return packWorkFolder; }
+
+    /** The folder itself if it is a pack work folder, else the only one in it, else no file. */
+    static juce::File findPackWorkFolder (const juce::File& folder);
+
+    /** These three save and leave the session of another pack first. Only opening enters a session. */
+    bool createPackWork (const juce::String& packName, const juce::File& parentFolder);
+    bool adoptPackWorkFolder (const juce::File& folder);
+    bool openPackWork (const juce::File& folder);
+
+    bool readPackWorkMeta (juce::String& packName, juce::File& cover) const;
+    bool savePackWork (const juce::String& packName, const juce::File& cover);
+    bool savePackWorkAs (const juce::File& target, const juce::String& packName, const juce::File& cover);
+
+    // The pack session, during which a pack's presets stand in for the instrument's: ProjectStorePackSession.cpp
+
+    bool isPackSessionActive() const noexcept { return packSessionActive; }
+
+    /** Saves the instrument's presets into the project, and backs them up. */
+    bool preparePackMode();
+
+    /** Drops the samples and zones, for a pack that has no work folder yet. */
+    bool startNewPack();
+
+    bool enterPackSession();
+
+    /** When the save fails, these return false and the session stays open. */
+    bool exitPackSession (bool shouldSavePackWork);
+    bool finishPackMode (bool shouldSavePackWork);
+
+    /** These three return whether there was something to copy, and it was copied. */
+    bool backupInstrumentSession();
+    bool restoreInstrumentBackup();
+    bool restoreSessionFromProject();
+
+    /** Brings back the instrument's presets, and selects the one that was current. */
+    void restoreInstrumentSession();
+
 private:
+    enum class PresetChoice
+    {
+        all,
+        modified
+    };
+
     /** How most changes end: the project is dirty, unless it is loading or a pack is open, and listeners hear of it. */
     void noteChange();
     void notifyProjectChanged();
@@ -194,6 +374,32 @@ private:
 
     /** Where a type occurs more than once, the last child counts. */
     static juce::ValueTree getLastChildOfType (const juce::ValueTree& tree, const juce::Identifier& type);
+
+    int getPresetIndex() const;
+
+    /** An index moves when presets come or go, so the current preset is found again by its file. */
+    void makePresetCurrent (const juce::File& presetFile);
+
+    /** Nothing for an unreadable file. A preset without a name takes the file's. */
+    std::optional<Preset> readPreset (const juce::File& file);
+    bool applyPresetFile (const juce::File& file, const juce::File* instrumentFolder);
+    bool selectPresetOrFirstReadable (int index);
+
+    bool saveSoundTo (const juce::File& presetFile, const juce::String& category);
+    bool resaveSoundTo (const juce::File& presetFile);
+    bool resaveStoredPreset (const juce::File& presetFile);
+    bool resavePresets (PresetChoice choice);
+
+    bool writeProject (const juce::File& file);
+    bool writeProjectSamples (const juce::File& folder) const;
+    void readProject (const juce::File& file, const juce::ValueTree& root);
+    void markProjectClean();
+
+    bool savePackWorkTo (const juce::File& folder, const juce::String& packName, const juce::File& cover);
+    bool setInstrumentAside();
+    void dropSamplesAndZones();
+    void startBlankSound();
+    void abandonPackWork();
 
     juce::String name;
     juce::String manufacturer { Product::manufacturer };
