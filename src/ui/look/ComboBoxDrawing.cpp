@@ -1,5 +1,7 @@
 #include "ui/look/ComboBoxDrawing.h"
 
+#include "ui/look/LineWidth.h"
+
 namespace Orvane::ComboBoxDrawing
 {
 
@@ -13,7 +15,7 @@ void drawBody (juce::Graphics& g, const juce::ComboBox& box, juce::Rectangle<int
     if (borderWidth > 0.0f)
     {
         g.setColour (box.findColour (juce::ComboBox::outlineColourId));
-        g.drawRoundedRectangle (bounds.toFloat().reduced (0.5f), cornerSize, borderWidth);
+        g.drawRoundedRectangle (bounds.toFloat().reduced (0.5f), cornerSize, limitLineWidth (borderWidth));
     }
 }
 

@@ -24,6 +24,11 @@ juce::Font bold (float height)
     return named ({}, height, juce::Font::bold);
 }
 
+juce::Font forLabel (float height, float defaultHeight)
+{
+    return plain (height > 0.0f ? limit (8.0f, 72.0f, height) : defaultHeight);
+}
+
 juce::Font named (const juce::String& typefaceName, float height, int style)
 {
     const auto name = typefaceName.isEmpty() ? juce::Font::getDefaultSansSerifFontName() : typefaceName;

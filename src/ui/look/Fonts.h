@@ -11,6 +11,9 @@ namespace Orvane::Fonts
 juce::Font plain (float height);
 juce::Font bold (float height);
 
+/** The font of a layout's label: 8 to 72 pixels high, with the default in place of a height that is not positive. */
+juce::Font forLabel (float height, float defaultHeight);
+
 /** The style is a combination of juce::Font::FontStyleFlags. An empty name gives the default typeface. */
 juce::Font named (const juce::String& typefaceName, float height, int style);
 
