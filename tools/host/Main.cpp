@@ -80,7 +80,8 @@ int run (const Options& options)
     const auto fileAt = [&] (const char* option)
     { return juce::File::getCurrentWorkingDirectory().getChildFile (options.at (option)); };
 
-    const auto besideHost = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile ("Orvane.vst3");
+    const auto besideHost =
+        juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile ("Orvane.vst3");
 
     juce::String error;
     const auto plugin = loadPlugin (options.contains ("--plugin") ? fileAt ("--plugin") : besideHost, error);

@@ -25,8 +25,8 @@ bool MixAnalyser::layoutHasControlFor (const UiLayout& layout, const juce::Ident
     const auto controlsIt = [&] (const Widget& widget)
     {
         return parameterId == widget.paramId
-               && (widget.type == WidgetType::Knob || widget.type == WidgetType::ComboBox
-                   || widget.type == WidgetType::Slider);
+            && (widget.type == WidgetType::Knob || widget.type == WidgetType::ComboBox
+                || widget.type == WidgetType::Slider);
     };
 
     return std::any_of (layout.widgets.begin(), layout.widgets.end(), controlsIt);

@@ -33,7 +33,8 @@ void feedSine (MixAnalyser& analyser, int numBlocks, double hz, float amplitude)
 
     for (int i = 0; i < numBlocks * 480; ++i)
     {
-        block.setSample (0, i % 480, amplitude * (float) std::sin (juce::MathConstants<double>::twoPi * hz * i / 48000));
+        block.setSample (0, i % 480,
+                         amplitude * (float) std::sin (juce::MathConstants<double>::twoPi * hz * i / 48000));
 
         if (i % 480 == 479)
             analyser.processListening (block);
@@ -59,12 +60,12 @@ TEST (MixProfiles, GiveTheirParameterValues)
     using enum ProcessProfile;
 
     const std::tuple<ProcessProfile, const char*, double> cases[] {
-        { voice, "highPassFreq", 112 },      { voice, "eqLow", -2.2 },           { voice, "eqMid", -2.52 },
-        { voice, "compMix", 0.88 },          { voice, "compRatio", 7.28 },       { voice, "compThreshold", -29.36 },
-        { voice, "stereoWidth", 55.2 },      { voice, "masterVolume", 1 },       { voice, "compMakeup", 2.25 },
-        { voice, "limiterThresh", -15.5 },   { voice, "saturation", 0.172 },     { voice, "reverbSize", 0.4784 },
-        { mastering, "eqHigh", 4.2924 },     { mastering, "saturation", 0.344 }, { mastering, "limiterThresh", -16 },
-        { podcast, "reverbMix", 0.00264 },   { podcast, "compMix", 1 },          { podcast, "eqMid", -2.97 },
+        { voice, "highPassFreq", 112 },    { voice, "eqLow", -2.2 },           { voice, "eqMid", -2.52 },
+        { voice, "compMix", 0.88 },        { voice, "compRatio", 7.28 },       { voice, "compThreshold", -29.36 },
+        { voice, "stereoWidth", 55.2 },    { voice, "masterVolume", 1 },       { voice, "compMakeup", 2.25 },
+        { voice, "limiterThresh", -15.5 }, { voice, "saturation", 0.172 },     { voice, "reverbSize", 0.4784 },
+        { mastering, "eqHigh", 4.2924 },   { mastering, "saturation", 0.344 }, { mastering, "limiterThresh", -16 },
+        { podcast, "reverbMix", 0.00264 }, { podcast, "compMix", 1 },          { podcast, "eqMid", -2.97 },
     };
 
     for (const auto& [profile, id, value] : cases)
