@@ -24,7 +24,7 @@ bool MixAnalyser::layoutHasControlFor (const UiLayout& layout, const juce::Ident
 {
     const auto controlsIt = [&] (const Widget& widget)
     {
-        return parameterId == widget.paramId
+        return widget.paramId == parameterId.toString()
             && (widget.type == WidgetType::Knob || widget.type == WidgetType::ComboBox
                 || widget.type == WidgetType::Slider);
     };
