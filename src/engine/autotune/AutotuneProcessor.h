@@ -39,14 +39,14 @@ private:
     void delayByLatency (juce::AudioBuffer<float>& bus) noexcept;
     void correctVoice() noexcept;
     void makeHarmony() noexcept;
-    int snap (float note) const noexcept;
+    float snap (float note) const noexcept;
     int nextRandomOffset() noexcept;
 
     AutotuneParameters parameters;
     double sampleRate = 44100.0;
 
     PitchDetector detector;
-    float currentNote = 69.0f;
+    float currentNote = PitchDetector::initialNote;
     bool hasPitch = false;
 
     PitchShifter shifter, harmonyShifter;

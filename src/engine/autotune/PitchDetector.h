@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace Orvane
@@ -9,6 +10,9 @@ namespace Orvane
 class PitchDetector
 {
 public:
+    /** The note until a pitch is found. */
+    static constexpr float initialNote = 69.0f;
+
     void prepare (double newSampleRate);
     void reset() noexcept;
 
@@ -32,8 +36,9 @@ public:
 
 private:
     void slideWindow (const float* samples, int count) noexcept;
+    void analyseWindow() noexcept;
     void measureDifferences() noexcept;
-    void normaliseDifferences() noexcept;
+    float differenceAt (int lag) const noexcept { return differences[static_cast<std::size_t> (lag)]; }
     int chooseLag() const noexcept;
     float refineLag (int lag) const noexcept;
     void follow (float rawNote) noexcept;
@@ -45,7 +50,7 @@ private:
     int numCollected = 0;
 
     float frequency = 0.0f;
-    float note = 69.0f;
+    float note = initialNote;
     float confidence = 0.0f;
     float rms = 0.0f;
 };

@@ -33,7 +33,7 @@ public:
     void process (juce::AudioBuffer<float>& buffer, const RatioSource& ratioSource) noexcept;
 
 private:
-    void advancePhase (float targetRatio) noexcept;
+    void shiftSample (juce::AudioBuffer<float>& buffer, int index) noexcept;
 
     double sampleRate = 44100.0;
     int grainSize = 1100;

@@ -38,15 +38,18 @@ private:
 
     struct State
     {
-        std::array<double, maxBusChannels> first {}, second {};
+        bool isAtRest() const noexcept { return first == Values {} && second == Values {}; }
+        void snapToZero() noexcept;
+
+        using Values = std::array<double, maxBusChannels>;
+        Values first {}, second {};
     };
 
     template <size_t numChannels>
-    static State run (Coefficients, State, float* const* channels, int numSamples) noexcept;
+    static State run (Coefficients, State, juce::AudioBuffer<float>&) noexcept;
 
     Coefficients coefficients;
     PerBus<State> states;
-    PerBus<bool> isRinging;
 };
 
 } // namespace Orvane

@@ -12,6 +12,7 @@ namespace Orvane
 /** Saturation, chorus, phaser, flanger, delay, reverb and limiter, in this order. Audio thread.
 
     An effect that is bypassed, or whose amount is 0, costs nothing and keeps its state. Mixes run from 0 to 1.
+    The whole rack sleeps through a long silence, and the sweeps go on from where they stood.
 */
 class EffectsRack
 {
@@ -69,8 +70,10 @@ private:
     void applyReverbSettings() noexcept;
 
     void applyEffects (juce::AudioBuffer<float>& buffer) noexcept;
-    void applyModulation (juce::AudioBuffer<float>& buffer) noexcept;
     void applyReverb (juce::AudioBuffer<float>& buffer) noexcept;
+
+    template <typename Effect>
+    void applyInStereo (Effect& effect, juce::AudioBuffer<float>& buffer) noexcept;
 
     juce::dsp::Chorus<float> chorus, flanger;
     juce::dsp::Phaser<float> phaser;
@@ -78,7 +81,7 @@ private:
     juce::Reverb reverb;
     juce::dsp::Limiter<float> limiter;
     juce::AudioBuffer<float> scratch;
-    SilenceGate gate;
+    SilenceGate gate, reverbGate;
 
     Level saturationLevel, chorusLevel, phaserLevel, flangerLevel, delayLevel, reverbLevel;
     Setting chorusRate { 0.1f, 10.0f, 1.0f };

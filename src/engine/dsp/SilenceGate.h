@@ -1,19 +1,19 @@
 #pragma once
 
-#include <juce_audio_basics/juce_audio_basics.h>
+#include "engine/dsp/Buffers.h"
 
 namespace Orvane
 {
-
-/** True when no sample is further from zero than the floor. Sound is mostly recognised by its first sample. */
-bool isSilent (const juce::AudioBuffer<float>& buffer, float floor = 0.0f) noexcept;
 
 /** Lets a processor sleep through silence, once its tail has died away. Audio thread. */
 class SilenceGate
 {
 public:
+    /** -160 dB. An input below this counts as none. */
+    static constexpr float inaudible = 1.0e-8f;
+
     /** The processor sleeps when it has had no input, and no output above the floor, for the hold time. */
-    void prepare (double sampleRate, double holdSeconds, float floorGain = 1.0e-8f) noexcept;
+    void prepare (double sampleRate, double holdSeconds, float floorGain = inaudible) noexcept;
 
     /** For a processor whose state has just been cleared: it sleeps until the next sound. */
     void reset() noexcept { samplesUntilSleep = 0; }
@@ -25,7 +25,7 @@ public:
     template <typename Process>
     void process (const juce::AudioBuffer<float>& buffer, Process&& processBuffer) noexcept
     {
-        const auto hasInput = ! isSilent (buffer);
+        const auto hasInput = ! isSilent (buffer, inaudible);
 
         if (buffer.getNumSamples() == 0 || (! hasInput && samplesUntilSleep <= 0))
             return;

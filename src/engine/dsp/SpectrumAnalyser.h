@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/dsp/PowerSpectrum.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 namespace Orvane
@@ -34,11 +36,10 @@ private:
         int first = 0, last = 0;
     };
 
-    void addToFrame (const juce::AudioBuffer<float>& buffer, int start, int count) noexcept;
     void finishFrame() noexcept;
     Levels measureFrame() noexcept;
 
-    juce::dsp::FFT fft { frameOrder };
+    PowerSpectrum spectrum { frameOrder };
     juce::dsp::WindowingFunction<float> window { frameSize, juce::dsp::WindowingFunction<float>::hann };
     std::array<Bins, numBands> bands;
     std::vector<float> frame;

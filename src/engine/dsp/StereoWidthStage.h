@@ -5,9 +5,6 @@
 namespace Orvane
 {
 
-/** Multiplies the difference between the first two channels by a gain. A mono buffer is left alone. */
-void scaleSideSignal (juce::AudioBuffer<float>& buffer, float gain) noexcept;
-
 /** Narrows or widens the stereo image by scaling the side signal. Audio thread. */
 class StereoWidthStage
 {

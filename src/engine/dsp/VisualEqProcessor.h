@@ -20,7 +20,7 @@ public:
     void process (juce::AudioBuffer<float>& buffer, Bus bus = Bus::main) noexcept;
 
     /** The response of all active bands together, not below -100 dB. */
-    float getMagnitudeDb (float frequency) const;
+    float getMagnitudeDb (float frequency) const noexcept;
 
 private:
     struct Slot
@@ -32,7 +32,7 @@ private:
 
     void updateCoefficients (Slot& slot) const noexcept;
 
-    std::array<Slot, 7> slots;
+    std::array<Slot, maxVisualEqBands> slots;
     double sampleRate = 44100.0;
 };
 

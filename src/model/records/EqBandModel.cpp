@@ -10,7 +10,7 @@ namespace
 {
 
 using Band = VisualEqBandState;
-using Design = juce::dsp::IIR::ArrayCoefficients<float>;
+using Design = juce::dsp::IIR::ArrayCoefficients<double>;
 
 constexpr float minFrequency = 20.0f;
 constexpr double maxFrequencyRatio = 0.49;
@@ -103,7 +103,13 @@ std::optional<CoefficientArray> makeBandCoefficientArray (double sampleRate, con
 juce::dsp::IIR::Coefficients<float>::Ptr makeBandCoefficients (double sampleRate, const VisualEqBandState& band)
 {
     const auto coefficients = makeBandCoefficientArray (sampleRate, band);
-    return coefficients ? new juce::dsp::IIR::Coefficients<float> (*coefficients) : nullptr;
+
+    if (! coefficients)
+        return nullptr;
+
+    std::array<float, 6> rounded {};
+    std::transform (coefficients->begin(), coefficients->end(), rounded.begin(), [] (double c) { return (float) c; });
+    return new juce::dsp::IIR::Coefficients<float> (rounded);
 }
 
 float getBandMagnitudeDb (double sampleRate, const VisualEqBandState& band, float frequency) noexcept

@@ -12,8 +12,10 @@
 namespace Orvane::EqBandModel
 {
 
-/** b0, b1, b2, a0, a1, a2: not yet divided by a0, as juce::dsp::IIR::ArrayCoefficients gives them. */
-using CoefficientArray = std::array<float, 6>;
+/** b0, b1, b2, a0, a1, a2: not yet divided by a0, as juce::dsp::IIR::ArrayCoefficients gives them.
+    Floats would be too coarse for a bass band at a high sample rate.
+*/
+using CoefficientArray = std::array<double, 6>;
 
 /** No response is reported as lower than this. */
 inline constexpr float silenceDb = -100.0f;

@@ -1,0 +1,184 @@
+#include "engine/autotune/PitchDetector.h"
+
+#include "engine/autotune/AutotuneScales.h"
+#include "model/records/Numbers.h"
+
+#include <numeric>
+
+namespace Orvane
+{
+namespace
+{
+
+constexpr auto windowSeconds = 0.018;
+constexpr int shortestWindow = 512, longestWindow = 2048;
+constexpr auto lowestHertz = 65.0, highestHertz = 1400.0;
+constexpr auto silentRms = 5.0e-5f;
+
+/** A normalised difference below the first is taken for the period; from the second upwards there is no pitch. */
+constexpr auto clearDip = 0.08f, noDip = 0.58f;
+
+/** As many sums as fit into the vector registers. */
+constexpr int lagsPerPass = 32;
+
+/** For consecutive lags, how much the first samples differ from those a lag later.
+
+    A compiler may not reorder one long sum of floats, but it can vectorise many sums that advance side by side.
+*/
+std::array<float, lagsPerPass> sumSquaredDifferences (const float* samples, int count, int firstLag) noexcept
+{
+    std::array<float, lagsPerPass> sums {};
+
+    for (int i = 0; i < count; ++i)
+    {
+        const auto* later = samples + i + firstLag;
+
+        for (size_t lag = 0; lag < sums.size(); ++lag)
+            sums[lag] += juce::square (samples[i] - later[lag]);
+    }
+
+    return sums;
+}
+
+float foldTowards (float previousNote, float note) noexcept
+{
+    auto nearest = note;
+
+    for (const auto offset : { -24.0f, -12.0f, 12.0f, 24.0f })
+    {
+        const auto candidate = note + offset;
+        const auto isSingable = candidate >= 36.0f && candidate <= 96.0f;
+
+        if (isSingable && std::abs (candidate - previousNote) < std::abs (nearest - previousNote))
+            nearest = candidate;
+    }
+
+    return nearest;
+}
+
+} // namespace
+
+void PitchDetector::prepare (double newSampleRate)
+{
+    sampleRate = newSampleRate;
+    windowLength = limitToInt (shortestWindow, longestWindow, windowSeconds * sampleRate);
+    maxLag = limitToInt (2, windowLength / 2 - 1, sampleRate / lowestHertz);
+    minLag = limitToInt (2, maxLag, sampleRate / highestHertz);
+    ensureWindow (longestWindow);
+    reset();
+}
+
+void PitchDetector::reset() noexcept
+{
+    std::fill (window.begin(), window.end(), 0.0f);
+    numCollected = 0;
+    frequency = confidence = rms = 0.0f;
+    note = initialNote;
+}
+
+void PitchDetector::ensureWindow (int length)
+{
+    // The last pass runs on beyond the longest lag.
+    if (length + lagsPerPass > std::ssize (window))
+    {
+        window.resize (static_cast<size_t> (length + lagsPerPass));
+        differences.resize (static_cast<size_t> (length / 2 + lagsPerPass));
+    }
+}
+
+void PitchDetector::detect (const float* samples, int count) noexcept
+{
+    if (count < 1 || sampleRate <= 0.0)
+        return;
+
+    rms = std::sqrt (std::inner_product (samples, samples + count, samples, 0.0f) / static_cast<float> (count));
+
+    if (rms < silentRms || ! std::isfinite (rms))
+    {
+        confidence *= 0.9f;
+        return;
+    }
+
+    slideWindow (samples, count);
+
+    if (numCollected >= std::max (256, windowLength / 5))
+        analyseWindow();
+}
+
+void PitchDetector::slideWindow (const float* samples, int count) noexcept
+{
+    const auto numNew = std::min (count, windowLength);
+    const auto afterOld = std::copy (window.begin() + numNew, window.begin() + windowLength, window.begin());
+    std::copy_n (samples + count - numNew, numNew, afterOld);
+    numCollected = std::min (numCollected + numNew, windowLength);
+}
+
+void PitchDetector::analyseWindow() noexcept
+{
+    measureDifferences();
+    const auto lag = chooseLag();
+    const auto depth = differenceAt (lag);
+
+    if (depth >= noDip)
+    {
+        confidence *= 0.88f;
+        return;
+    }
+
+    const auto period = refineLag (lag);
+    frequency = period > 0.0f ? static_cast<float> (sampleRate / period) : 0.0f;
+    confidence = limit (0.0f, 1.0f, (1.0f - depth * 0.85f) * std::min (rms * 80.0f, 1.0f));
+    follow (AutotuneScales::frequencyToMidiNote (frequency));
+}
+
+void PitchDetector::measureDifferences() noexcept
+{
+    for (int lag = 1; lag <= maxLag; lag += lagsPerPass)
+    {
+        const auto sums = sumSquaredDifferences (window.data(), windowLength / 2, lag);
+        std::copy (sums.begin(), sums.end(), differences.begin() + lag);
+    }
+
+    // Each is then set against the mean of those up to it, so that short lags are not taken for the period.
+    auto total = 0.0f;
+
+    for (int lag = 1; lag <= maxLag; ++lag)
+    {
+        auto& difference = differences[static_cast<size_t> (lag)];
+        total += difference;
+        difference = total > 0.0f ? static_cast<float> (lag) * difference / total : 1.0f;
+    }
+}
+
+int PitchDetector::chooseLag() const noexcept
+{
+    auto best = minLag;
+
+    for (auto lag = minLag + 1; lag <= maxLag; ++lag)
+    {
+        if (differenceAt (lag) < differenceAt (best))
+            best = lag;
+        else if (differenceAt (best) < clearDip)
+            break; // past the bottom of the first clear dip
+    }
+
+    return best;
+}
+
+float PitchDetector::refineLag (int lag) const noexcept
+{
+    const auto before = differenceAt (lag - 1), after = differenceAt (std::min (lag + 1, maxLag));
+    const auto curvature = before - 2.0f * differenceAt (lag) + after;
+    return static_cast<float> (lag) + (std::abs (curvature) > 0.0f ? (before - after) / (2.0f * curvature) : 0.0f);
+}
+
+void PitchDetector::follow (float rawNote) noexcept
+{
+    if (note > 20.0f)
+        rawNote = foldTowards (note, rawNote);
+
+    const auto speed = std::clamp (rms * 120.0f, 0.18f, 0.45f);
+    note = note > 1.0f ? note + (rawNote - note) * speed : rawNote;
+}
+
+} // namespace Orvane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+namespace Orvane
+{
+
+/** True when no sample is further from zero than the floor. Sound is mostly recognised by its first sample. */
+bool isSilent (const juce::AudioBuffer<float>& buffer, float floor = 0.0f) noexcept;
+
+/** Multiplies the difference between the first two channels by a gain. A mono buffer is left alone. */
+void scaleSideSignal (juce::AudioBuffer<float>& buffer, float gain) noexcept;
+
+/** Crossfades the dry buffer towards the wet one, in the channels that both have. A share of 1 is fully wet. */
+void blend (juce::AudioBuffer<float>& dry, const juce::AudioBuffer<float>& wet, float wetShare) noexcept;
+
+/** Runs a mono or a stereo buffer through the reverb, and leaves any other alone. */
+void reverberate (juce::Reverb& reverb, juce::AudioBuffer<float>& buffer) noexcept;
+
+/** Writes the average of all channels. */
+void mixToMono (const juce::AudioBuffer<float>& buffer, int start, int count, float* destination) noexcept;
+
+} // namespace Orvane
