@@ -10,6 +10,7 @@
 #include "engine/dsp/VisualEqProcessor.h"
 #include "engine/sampler/HeldKeys.h"
 #include "engine/sampler/PlayMode.h"
+#include "engine/sampler/SamplerVoice.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -19,10 +20,7 @@
 namespace Orvane
 {
 
-class SamplePool;
-class SamplerVoice;
 class ZoneMap;
-struct VoiceNote;
 
 /** The five autotune parameters, in the units that the host sees. */
 struct AutotuneControls
@@ -41,7 +39,6 @@ class SoundEngine
 {
 public:
     SoundEngine (const SamplePool& poolToPlay, ZoneMap& zonesToPlay);
-    ~SoundEngine();
 
     /** Allocates. Until the first call, blocks are silent. */
     void prepareToPlay (double newSampleRate, int blockSize);
@@ -95,7 +92,7 @@ public:
     void setPlaybackRateDivisor (float divisor) noexcept;
 
     /** Switches any of the fourteen sections, by its index in the EffectSectionTable. */
-    void setSectionBypassed (int sectionIndex, bool bypassed) noexcept;
+    void setSectionBypassed (unsigned sectionIndex, bool bypassed) noexcept;
 
     void setAdsrBypassed (bool bypassed) noexcept;
     void setOutputBypassed (bool bypassed) noexcept { outputBypassed = bypassed; }
@@ -129,6 +126,65 @@ public:
     EffectsRack effects;
 
 private:
+    // Settings
+    void applyAdsrToVoices() noexcept;
+    void applyGlideToVoices() noexcept;
+    void retune (float& setting, float value) noexcept;
+    void updateVoicePitches() noexcept;
+    void readTuneProvider();
+
+    // Audio
+    void renderPiece (juce::AudioBuffer<float>& piece);
+    void processEffectsPiece (juce::AudioBuffer<float>& piece);
+    bool renderVoices (juce::AudioBuffer<float>& mainPiece, juce::AudioBuffer<float>& vocalPiece) noexcept;
+    void applyEffectsAndWidth (juce::AudioBuffer<float>& piece) noexcept;
+    void applyOutputGain (juce::AudioBuffer<float>& buffer) const noexcept;
+    static void measureLevel (float peak, std::atomic<float>& meter) noexcept;
+
+    // Keys and controllers
+    void noteOn (int key, int velocity);
+    void noteOff (int key);
+    void setSustainPedal (bool isDown) noexcept;
+    void releaseSustainedNotes() noexcept;
+    void releaseVoiceForNote (int key, bool allowTailOff, bool wasTopNote);
+    void returnToHeldNote (int key, int velocity);
+    std::optional<int> getTopHeldNote() const noexcept { return heldNotes.getNewest(); }
+    static float pitchWheelToSemitones (int wheelValue) noexcept;
+
+    // Voices
+    std::optional<VoiceNote> findNote (int key, int velocity) const noexcept;
+    void startVoiceForNote (int key, int velocity) noexcept;
+    void legatoToNote (SamplerVoice& voice, const VoiceNote& note) noexcept;
+    static float getAutoGlideTime (int fromKey, int toKey) noexcept;
+    void refreshVocalFlags() noexcept;
+    void stopVoices (bool allowTailOff) noexcept;
+    void stopVoicePlaying (int key, bool allowTailOff) noexcept;
+    SamplerVoice* findLeadVoice() noexcept;
+    SamplerVoice* findVoiceToStart (const SamplerVoice* spared = nullptr) noexcept;
+
+    const SamplePool& pool;
+    ZoneMap& zones;
+    std::vector<SamplerVoice> voices;
+    unsigned vocalRevision = 0; // of the pool, when the voices last took their vocal flags from it
+
+    double sampleRate = 44100.0;
+    juce::AudioBuffer<float> vocalBus; // as long as the longest piece that the sections take
+    std::atomic<float> meterLeft { 0.0f }, meterRight { 0.0f };
+
+    float outputLevel = 0.7f, pan = 0.0f, glideTime = 0.0f;
+    Adsr adsr;
+    Tuning tuning;
+    std::function<float()> tuneProvider;
+    PlayMode playMode = PlayMode::poly;
+    bool adsrBypassed = false, outputBypassed = false, filterBypassed = false, eqBypassed = false;
+    bool compressorBypassed = false, autotuneBypassed = false, stereoBypassed = false, portamentoBypassed = false;
+
+    HeldKeys heldNotes;
+    std::bitset<HeldKeys::numKeys> deferredNoteOff; // held back by the pedal
+    bool sustainPedalDown = false;
+    int lastVelocity = 100;
+    std::optional<int> lastNote; // where the next glide starts
+
     JUCE_DECLARE_NON_COPYABLE (SoundEngine)
 };
 

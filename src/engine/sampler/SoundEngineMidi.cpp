@@ -1,0 +1,123 @@
+#include "engine/sampler/SoundEngine.h"
+
+namespace Orvane
+{
+namespace
+{
+
+/** A MidiMessage does not check its data bytes. */
+int getKey (const juce::MidiMessage& message) noexcept
+{
+    return std::min (message.getNoteNumber(), (int) HeldKeys::numKeys - 1);
+}
+
+} // namespace
+
+void SoundEngine::handleMidiEvent (const juce::MidiMessage& message)
+{
+    if (message.isNoteOn())
+    {
+        noteOn (getKey (message), message.getVelocity());
+    }
+    else if (message.isNoteOff())
+    {
+        noteOff (getKey (message));
+    }
+    else if (message.isSustainPedalOn() || message.isSustainPedalOff())
+    {
+        setSustainPedal (message.isSustainPedalOn());
+    }
+    else if (message.isPitchWheel())
+    {
+        retune (tuning.pitchBend, pitchWheelToSemitones (message.getPitchWheelValue()));
+    }
+    else if (message.isAllNotesOff() || message.isAllSoundOff())
+    {
+        stopAllVoices();
+        effects.reset();
+        eq3.reset();
+    }
+}
+
+float SoundEngine::pitchWheelToSemitones (int wheelValue) noexcept
+{
+    constexpr float centre = 8192.0f, range = 2.0f;
+    return std::clamp (range * ((float) wheelValue - centre) / centre, -range, range);
+}
+
+void SoundEngine::stopAllVoices() noexcept
+{
+    stopVoices (false);
+    heldNotes.clear();
+    deferredNoteOff.reset();
+    sustainPedalDown = false;
+    lastNote.reset();
+}
+
+void SoundEngine::noteOn (int key, int velocity)
+{
+    readTuneProvider();
+    deferredNoteOff.reset ((size_t) key);
+    lastVelocity = velocity;
+    heldNotes.press (key);
+    startVoiceForNote (key, velocity);
+}
+
+void SoundEngine::noteOff (int key)
+{
+    const auto wasTopNote = getTopHeldNote() == key;
+    heldNotes.release (key);
+
+    if (sustainPedalDown)
+        deferredNoteOff.set ((size_t) key);
+    else
+        releaseVoiceForNote (key, true, wasTopNote);
+}
+
+void SoundEngine::releaseVoiceForNote (int key, bool allowTailOff, bool wasTopNote)
+{
+    const auto stillHeld = getTopHeldNote();
+
+    if (playMode == PlayMode::poly)
+        stopVoicePlaying (key, allowTailOff);
+    else if (! stillHeld)
+        stopVoices (allowTailOff); // all of them: a cross-fade, or a chord from poly mode, sounds on several
+    else if (wasTopNote)
+        returnToHeldNote (*stillHeld, lastVelocity);
+}
+
+void SoundEngine::returnToHeldNote (int key, int velocity)
+{
+    readTuneProvider();
+    startVoiceForNote (key, velocity);
+}
+
+void SoundEngine::setSustainPedal (bool isDown) noexcept
+{
+    if (std::exchange (sustainPedalDown, isDown) && ! isDown)
+        releaseSustainedNotes();
+}
+
+void SoundEngine::releaseSustainedNotes() noexcept
+{
+    if (playMode != PlayMode::poly)
+    {
+        deferredNoteOff.reset();
+
+        if (! getTopHeldNote())
+            stopVoices (true);
+
+        return;
+    }
+
+    for (size_t key = 0; key < deferredNoteOff.size(); ++key)
+    {
+        if (deferredNoteOff[key] && ! heldNotes.isDown ((int) key))
+        {
+            deferredNoteOff.reset (key);
+            stopVoicePlaying ((int) key, true);
+        }
+    }
+}
+
+} // namespace Orvane

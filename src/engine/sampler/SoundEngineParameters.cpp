@@ -1,0 +1,100 @@
+#include "engine/sampler/SoundEngine.h"
+#include "model/project/EffectSectionTable.h"
+#include "model/records/Numbers.h"
+#include "model/records/ParameterIds.h"
+
+namespace Orvane
+{
+namespace
+{
+
+/** Where a parameter's value is looked for: the host's parameter if there is one, else the tree. */
+struct ParameterSource
+{
+    float readFloatParameter (const juce::Identifier& id, float fallback) const
+    {
+        if (const auto* parameter = state != nullptr ? state->getParameter (id) : nullptr)
+            return parameter->convertFrom0to1 (parameter->getValue());
+
+        return (float) tree.getProperty (id, fallback);
+    }
+
+    int readIntParameter (const juce::Identifier& id, int fallback) const
+    {
+        constexpr int beyondEveryChoice = 1000;
+        return limitToInt (0, beyondEveryChoice, readFloatParameter (id, (float) fallback));
+    }
+
+    AutotuneControls readAutotuneControls() const
+    {
+        const AutotuneControls defaults;
+
+        return { readIntParameter (ParamId::autotuneKey, defaults.key),
+                 readIntParameter (ParamId::autotuneScale, defaults.scale),
+                 readIntParameter (ParamId::autotuneMode, defaults.mode),
+                 readFloatParameter (ParamId::autotuneAmount, defaults.amount),
+                 readFloatParameter (ParamId::autotuneSpeed, defaults.speed) };
+    }
+
+    const juce::AudioProcessorValueTreeState* state;
+    const juce::ValueTree& tree;
+};
+
+} // namespace
+
+void SoundEngine::setAutotuneControls (const AutotuneControls& controls) noexcept
+{
+    constexpr float slowestMs = 30.0f, fastestMs = 1.5f;
+    const auto toShare = [] (float percent) { return limitOr (0.0f, 1.0f, percent / 100.0f, 1.0f); };
+
+    // The engine skips a bypassed autotune itself, so the order of this call and the switch does not matter.
+    AutotuneParameters parameters;
+    parameters.key = std::clamp (controls.key, 0, 11);
+    parameters.scale = controls.scale > 0 ? AutotuneScales::minor : AutotuneScales::major;
+    parameters.amount = toShare (controls.amount);
+    parameters.correctionTime = juce::jmap (toShare (controls.speed), slowestMs, fastestMs);
+    parameters.mode = AutotuneScales::choiceIndexToMode (AutotuneScales::modeToChoiceIndex (controls.mode));
+    autotune.setParameters (parameters);
+}
+
+void SoundEngine::updateAutotuneParameters (const juce::AudioProcessorValueTreeState& state, const juce::ValueTree& parameters)
+{
+    setAutotuneControls (ParameterSource { &state, parameters }.readAutotuneControls());
+}
+
+void SoundEngine::updateAutotuneParametersFromTree (const juce::ValueTree& parameters)
+{
+    setAutotuneControls (ParameterSource { nullptr, parameters }.readAutotuneControls());
+}
+
+void SoundEngine::setSectionBypassed (unsigned sectionIndex, bool bypassed) noexcept
+{
+    using Section = EffectSectionTable::Section;
+
+    switch (sectionIndex)
+    {
+        case Section::adsr: return setAdsrBypassed (bypassed);
+        case Section::output: return setOutputBypassed (bypassed);
+        case Section::reverb: return effects.setReverbBypassed (bypassed);
+        case Section::delay: return effects.setDelayBypassed (bypassed);
+        case Section::chorus: return effects.setChorusBypassed (bypassed);
+        case Section::phaser: return effects.setPhaserBypassed (bypassed);
+        case Section::flanger: return effects.setFlangerBypassed (bypassed);
+        case Section::saturation: return effects.setSaturationBypassed (bypassed);
+        case Section::filter: return setFilterBypassed (bypassed);
+        case Section::eq: return setEqBypassed (bypassed);
+        case Section::compressor: return setCompressorBypassed (bypassed);
+        case Section::autotune: return setAutotuneBypassed (bypassed);
+        case Section::stereo: return setStereoBypassed (bypassed);
+        case Section::portamento: return setPortamentoBypassed (bypassed);
+        default: jassertfalse;
+    }
+}
+
+void EffectSectionTable::applyBypassToEngine (SoundEngine& engine, const juce::ValueTree& parameters)
+{
+    for (unsigned section = 0; section < numSections; ++section)
+        engine.setSectionBypassed (section, readSectionBypass (parameters, section));
+}
+
+} // namespace Orvane
