@@ -32,7 +32,8 @@ __m128 loadPairs (const float* frames, Phase first, Phase second) noexcept
 int readInFours (const float* frames, Phase phase, Phase step, float* output, int count) noexcept
 {
     // The lanes hold only the phases' lower halves: their overflow is the carry into the next frame.
-    auto fractions = _mm_setr_epi32 ((int) phase, (int) (phase + step), (int) (phase + 2 * step), (int) (phase + 3 * step));
+    auto fractions =
+        _mm_setr_epi32 ((int) phase, (int) (phase + step), (int) (phase + 2 * step), (int) (phase + 3 * step));
     const auto fractionStep = _mm_set1_epi32 ((int) (4 * step));
     int done = 0;
 
@@ -42,7 +43,8 @@ int readInFours (const float* frames, Phase phase, Phase step, float* output, in
         const auto lastPairs = loadPairs (frames, phase + 2 * step, phase + 3 * step);
         const auto here = _mm_shuffle_ps (firstPairs, lastPairs, _MM_SHUFFLE (2, 0, 2, 0));
         const auto next = _mm_shuffle_ps (firstPairs, lastPairs, _MM_SHUFFLE (3, 1, 3, 1));
-        const auto share = _mm_mul_ps (_mm_cvtepi32_ps (_mm_srli_epi32 (fractions, droppedBits)), _mm_set1_ps (fractionScale));
+        const auto share =
+            _mm_mul_ps (_mm_cvtepi32_ps (_mm_srli_epi32 (fractions, droppedBits)), _mm_set1_ps (fractionScale));
 
         _mm_storeu_ps (output + done, _mm_add_ps (here, _mm_mul_ps (_mm_sub_ps (next, here), share)));
         fractions = _mm_add_epi32 (fractions, fractionStep);

@@ -54,7 +54,8 @@ void SamplerVoice::startNoteWithGlide (int fromKey, const VoiceNote& newNote, fl
     fade.startIn (toSamples (startFadeTime));
 }
 
-void SamplerVoice::startNoteWithCrossfade (int fromKey, const VoiceNote& newNote, float glideTime, float fadeTime) noexcept
+void SamplerVoice::startNoteWithCrossfade (int fromKey, const VoiceNote& newNote, float glideTime,
+                                           float fadeTime) noexcept
 {
     if (! hasAudio (newNote))
         return;
@@ -79,7 +80,8 @@ void SamplerVoice::legatoTo (const VoiceNote& newNote, float glideTime) noexcept
         return takeOver (fromKey, time, startFadeTime);
 
     // The interval counts from where a running glide was heading, or fast playing would end out of tune.
-    pitch.glide (pitch.getRatio(), pitch.getTargetRatio() * semitonesToRatio (note.key - fromKey), getGlideLength (time));
+    pitch.glide (pitch.getRatio(), pitch.getTargetRatio() * semitonesToRatio (note.key - fromKey),
+                 getGlideLength (time));
     playhead.moveInside();
     envelope.legato();
 }
@@ -143,7 +145,8 @@ void SamplerVoice::setPitch (const Tuning& tuning) noexcept
     note.tuning = tuning;
     const auto oldRatio = pitch.getRatio(), newRatio = computeRatio();
 
-    if (std::abs (newRatio - oldRatio) > 1.0e-9 && std::abs (12.0 * std::log2 (newRatio / oldRatio)) <= largestRetuneSemitones)
+    if (std::abs (newRatio - oldRatio) > 1.0e-9
+        && std::abs (12.0 * std::log2 (newRatio / oldRatio)) <= largestRetuneSemitones)
         pitch.jumpTo (newRatio);
 }
 
@@ -210,7 +213,8 @@ int SamplerVoice::renderRun (juce::AudioBuffer<float>& output, int startSample, 
     return length;
 }
 
-void SamplerVoice::mix (const float* samples, float gain, juce::AudioBuffer<float>& output, int startSample, int numSamples) const noexcept
+void SamplerVoice::mix (const float* samples, float gain, juce::AudioBuffer<float>& output, int startSample,
+                        int numSamples) const noexcept
 {
     const auto sides = getPanGains (note.zone.pan);
 

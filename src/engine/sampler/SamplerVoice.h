@@ -66,7 +66,8 @@ private:
     int getGlideLength (float glideTime) const noexcept;
 
     int renderRun (juce::AudioBuffer<float>& output, int startSample, int numSamples) noexcept;
-    void mix (const float* samples, float gain, juce::AudioBuffer<float>& output, int startSample, int numSamples) const noexcept;
+    void mix (const float* samples, float gain, juce::AudioBuffer<float>& output, int startSample,
+              int numSamples) const noexcept;
 
     VoiceNote note;
     Playhead playhead;

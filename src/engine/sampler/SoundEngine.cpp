@@ -81,11 +81,11 @@ int SoundEngine::getLatencySamples() const noexcept
 
 void SoundEngine::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
-    // Nothing longer means anything here, and a MidiMessage would allocate to hold it.
-    constexpr int longestChannelMessage = 3;
+    // Every message that means something here has three bytes. A MidiMessage would allocate to hold a long one.
+    constexpr int messageSize = 3;
 
     for (const auto event : midi)
-        if (event.numBytes <= longestChannelMessage)
+        if (event.numBytes == messageSize)
             handleMidiEvent (event.getMessage());
 
     buffer.clear();

@@ -57,7 +57,8 @@ void SoundEngine::setAutotuneControls (const AutotuneControls& controls) noexcep
     autotune.setParameters (parameters);
 }
 
-void SoundEngine::updateAutotuneParameters (const juce::AudioProcessorValueTreeState& state, const juce::ValueTree& parameters)
+void SoundEngine::updateAutotuneParameters (const juce::AudioProcessorValueTreeState& state,
+                                            const juce::ValueTree& parameters)
 {
     setAutotuneControls (ParameterSource { &state, parameters }.readAutotuneControls());
 }

@@ -1,0 +1,89 @@
+#include "support/CountingAllocator.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#ifndef __has_feature
+    #define __has_feature(feature) 0
+#endif
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || __has_feature(address_sanitizer)                  \
+    || __has_feature(thread_sanitizer) || ! defined(__GLIBC__)
+    #define ORVANE_COUNTS_ALLOCATIONS 0
+#else
+    #define ORVANE_COUNTS_ALLOCATIONS 1
+#endif
+
+namespace
+{
+
+thread_local unsigned numCalls = 0;
+
+} // namespace
+
+#if ORVANE_COUNTS_ALLOCATIONS
+
+// The program's own definitions win over glibc's in every library, and operator new ends up in them too.
+extern "C"
+{
+    void* __libc_malloc (size_t);
+    void* __libc_calloc (size_t, size_t);
+    void* __libc_realloc (void*, size_t);
+    void* __libc_memalign (size_t, size_t);
+    void __libc_free (void*);
+
+    [[gnu::visibility ("default")]] void* malloc (size_t size) noexcept
+    {
+        ++numCalls;
+        return __libc_malloc (size);
+    }
+
+    [[gnu::visibility ("default")]] void* calloc (size_t count, size_t size) noexcept
+    {
+        ++numCalls;
+        return __libc_calloc (count, size);
+    }
+
+    [[gnu::visibility ("default")]] void* realloc (void* memory, size_t size) noexcept
+    {
+        ++numCalls;
+        return __libc_realloc (memory, size);
+    }
+
+    [[gnu::visibility ("default")]] void* aligned_alloc (size_t alignment, size_t size) noexcept
+    {
+        ++numCalls;
+        return __libc_memalign (alignment, size);
+    }
+
+    [[gnu::visibility ("default")]] int posix_memalign (void** memory, size_t alignment, size_t size) noexcept
+    {
+        *memory = aligned_alloc (alignment, size);
+        return *memory != nullptr ? 0 : ENOMEM;
+    }
+
+    [[gnu::visibility ("default")]] void free (void* memory) noexcept
+    {
+        numCalls += memory != nullptr ? 1 : 0;
+        __libc_free (memory);
+    }
+}
+
+#endif
+
+namespace Orvane::Testing
+{
+
+bool canCountAllocations() noexcept
+{
+    return ORVANE_COUNTS_ALLOCATIONS;
+}
+
+int countAllocations (const std::function<void()>& function)
+{
+    const auto before = numCalls;
+    function();
+    return (int) (numCalls - before);
+}
+
+} // namespace Orvane::Testing
