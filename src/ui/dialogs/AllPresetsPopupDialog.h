@@ -25,6 +25,9 @@ public:
         juce::String name;
         juce::Image cover;
         juce::Array<BankItem> items;
+
+        /** -1 when the bank does not hold the program. */
+        int findRow (int programIndex) const;
     };
 
     struct ListData
@@ -55,7 +58,7 @@ public:
     static ListData buildListDataFromNames (const juce::StringArray& names);
 
     /** The project's active presets and those of its installed packs. */
-    static ListData buildListDataFromProject (ProjectStore& store, const juce::String& fallbackName);
+    static ListData buildListDataFromProject (const ProjectStore& store, const juce::String& fallbackName);
 
     static int countItems (const juce::Array<Bank>& banks);
     static bool hasFolderBanks (const juce::Array<Bank>& banks);
@@ -80,6 +83,7 @@ public:
     void resized() override;
 
     int getNumRows() override;
+    juce::String getNameForRow (int row) override;
     void paintListBoxItem (int row, juce::Graphics&, int width, int height, bool isSelected) override;
     void listBoxItemClicked (int row, const juce::MouseEvent&) override;
 

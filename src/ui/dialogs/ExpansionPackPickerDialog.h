@@ -48,6 +48,7 @@ public:
     int getNumRows() override;
     juce::String getNameForRow (int row) override;
     void paintListBoxItem (int row, juce::Graphics&, int width, int height, bool isSelected) override;
+    void selectedRowsChanged (int row) override;
     void listBoxItemClicked (int row, const juce::MouseEvent&) override;
     void listBoxItemDoubleClicked (int row, const juce::MouseEvent&) override;
 
@@ -60,6 +61,9 @@ private:
             folder,
             pack
         };
+
+        void paintSelection (juce::Graphics&, juce::Rectangle<float> area) const;
+        void paintIcon (juce::Graphics&, juce::Rectangle<float> area) const;
 
         Kind kind = Kind::folder;
         juce::File file;
@@ -92,16 +96,17 @@ private:
     void addControls();
     void refreshListing();
     bool isPackRow (int row) const;
-    void showSelectedFile (const juce::File& file);
+    void showSelection();
     void deliver (const juce::File& pack);
     void launchChooser (const juce::String& title, const juce::String& pattern, int selectionFlag,
                         std::function<void (const juce::File&)> onResult);
     void layOutPathCard();
     void layOutFooter();
 
-    PackCallback onPackChosen;
+    PackCallback onPackChosen; // emptied by its one call
     juce::File currentFolder;
     juce::Array<Entry> entries;
+    bool firstClickOpenedFolder = false; // the rest of such a double click lands on rows the user has not seen
 
     juce::Label captionLabel, fileLabel;
     juce::ListBox list { {}, this };

@@ -72,7 +72,7 @@ private:
     int getPreferredHeight() const;
     void updateSize();
     void updateVisibility();
-    void layOutList (juce::Rectangle<int> area);
+    void layOutButtons();
 
     void handleInstall (const juce::File& file, bool ignorePluginMismatch);
     void installPendingFile();
@@ -88,7 +88,7 @@ private:
     void centreWindow();
     void layoutOverlay();
     void layoutOverlayLayer();
-    double getOverlayAgeMs() const;
+    float getOverlayProgress() const;
     void paintOverlay (juce::Graphics&) const;
     void timerCallback() override;
 
@@ -110,7 +110,6 @@ private:
     juce::Rectangle<int> overlayCard;
     OverlayState overlayState = OverlayState::None;
     double overlayStartMs = 0.0;
-    bool hasOverlaySize = false;
     juce::File pendingFile;
     juce::String mismatchMessage, installedName;
 };

@@ -53,6 +53,7 @@ public:
     void resized() override;
 
     int getNumRows() override;
+    juce::String getNameForRow (int row) override;
     void paintListBoxItem (int row, juce::Graphics&, int width, int height, bool isSelected) override;
     void listBoxItemClicked (int row, const juce::MouseEvent&) override;
     void listBoxItemDoubleClicked (int row, const juce::MouseEvent&) override;

@@ -30,6 +30,7 @@ public:
     void resized() override;
 
 private:
+    void addBody();
     void applyTheme();
     int estimateBodyHeight() const;
     int measureBodyHeight (int width) const;

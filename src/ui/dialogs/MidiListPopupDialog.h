@@ -3,8 +3,6 @@
 #include "ui/dialogs/DarkPopupButton.h"
 #include "ui/dialogs/PopupDialog.h"
 
-#include <optional>
-
 namespace Orvane
 {
 
@@ -80,7 +78,8 @@ private:
     SafePointer<juce::Component> dragSource;
     int pressedRow = -1;
     bool isDraggingFile = false;
-    std::optional<juce::Point<int>> windowDragOffset; // set while the window is moved by its title bar
+    bool isMovingWindow = false;
+    juce::ComponentDragger windowDragger;
 
     juce::Label emptyLabel, hintLabel;
     juce::ListBox list { {}, this };

@@ -23,6 +23,7 @@ protected:
         int height = 40;
         int margin = 24;
         int crossSize = 28;
+        float fontHeight = 13.0f;
     };
 
     explicit PopupDialog (TitleRow measures);
@@ -41,11 +42,16 @@ protected:
     /** Makes a button with the pointing-hand cursor a visible child. */
     void addButton (juce::Button& button, std::function<void()> action);
 
+    /** Brings a list up to date with its model, and selects the row and scrolls to it. The list must have its size. */
+    static void showRow (juce::ListBox& listBox, int row);
+
     /** How many of its rows a list shows at a time, given the number that a theme asks for. */
     static int countVisibleRows (int numRows, int themeRows);
 
     /** The width that a theme asks for, within what the dialog can be laid out in. */
     static int limitWidth (int themeWidth, int narrowest);
+
+    static juce::String textOr (const juce::String& text, const juce::String& fallback);
 
     const TitleRow titleRow;
     juce::Label titleLabel;

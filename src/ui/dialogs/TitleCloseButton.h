@@ -18,7 +18,7 @@ public:
         float corner = 4.0f;
     };
 
-    static Style styleFor (const PanelPopupTheme& theme);
+    static Style styleFor (const PopupTheme& theme, float corner = 4.0f);
 
     TitleCloseButton();
 

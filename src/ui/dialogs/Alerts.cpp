@@ -1,0 +1,111 @@
+#include "ui/dialogs/Alerts.h"
+
+#include "ui/dialogs/Dependant.h"
+#include "ui/look/OrvaneLookAndFeel.h"
+#include "ui/look/Palette.h"
+
+namespace Orvane::Alerts
+{
+namespace
+{
+
+constexpr auto cancelled = 0;
+constexpr auto confirmed = 1;
+constexpr auto nameField = "name";
+
+class Alert final : public juce::AlertWindow, public Dependant
+{
+public:
+    Alert (juce::Component& parent, juce::MessageBoxIconType icon, const juce::String& title,
+           const juce::String& message)
+        : AlertWindow (title, message, icon),
+          Dependant (&parent)
+    {
+        look.setColour (backgroundColourId, Palette::panel);
+        look.setColour (outlineColourId, Palette::border);
+        look.setColour (textColourId, Palette::text);
+        look.setColour (juce::TextEditor::backgroundColourId, Palette::background);
+        setLookAndFeel (&look);
+    }
+
+    ~Alert() override { setLookAndFeel (nullptr); }
+
+    void addAnswers (const Question& question)
+    {
+        const auto shortcut =
+            question.returnKeyConfirms ? juce::KeyPress (juce::KeyPress::returnKey) : juce::KeyPress();
+        addButton (question.confirmText, confirmed, shortcut);
+
+        // The Return key also presses whichever button has the focus, so "Cancel" must get that first.
+        if (! question.returnKeyConfirms)
+            for (auto* child : getChildren())
+                child->setExplicitFocusOrder (2);
+
+        addButton ("Cancel", cancelled, juce::KeyPress (juce::KeyPress::escapeKey));
+    }
+
+    void show (std::function<void()> action)
+    {
+        onConfirmed = std::move (action);
+
+        const auto onDismissed = [alert = SafePointer<Alert> (this)] (int result)
+        {
+            if (alert != nullptr && result == confirmed)
+                if (const auto call = std::move (alert.getComponent()->onConfirmed))
+                    call();
+        };
+
+        enterModalState (true, juce::ModalCallbackFunction::create (onDismissed), true);
+    }
+
+private:
+    OrvaneLookAndFeel look;
+    std::function<void()> onConfirmed;
+};
+
+Alert* createAlert (juce::Component& parent, const Question& question)
+{
+    auto* alert = new Alert (parent, question.icon, question.title, question.message);
+    alert->addAnswers (question);
+    return alert;
+}
+
+} // namespace
+
+void showWarning (juce::Component& parent, const juce::String& title, const juce::String& message)
+{
+    auto* alert = new Alert (parent, juce::MessageBoxIconType::WarningIcon, title, message);
+    alert->addButton ("OK", cancelled, juce::KeyPress (juce::KeyPress::returnKey),
+                      juce::KeyPress (juce::KeyPress::escapeKey));
+    alert->show (nullptr);
+}
+
+void confirm (juce::Component& parent, const Question& question, std::function<void()> onConfirmed)
+{
+    createAlert (parent, question)->show (std::move (onConfirmed));
+}
+
+void confirmSavePreset (juce::Component& parent, const juce::String& presetName, std::function<void()> onConfirmed)
+{
+    const Question question { .title = "Save preset",
+                              .message = "Are you sure you want to save changes to \"" + presetName + "\"?",
+                              .confirmText = "Save" };
+    confirm (parent, question, std::move (onConfirmed));
+}
+
+void askForName (juce::Component& parent, const Question& question, const juce::String& fieldLabel,
+                 std::function<void (const juce::String&)> onNamed)
+{
+    auto* alert = createAlert (parent, question);
+    alert->addTextEditor (nameField, {}, fieldLabel);
+    alert->getTextEditor (nameField)->setExplicitFocusOrder (1); // like the buttons, which it lies above
+
+    alert->show (
+        [alert, report = std::move (onNamed)]
+        {
+            if (const auto name = alert->getTextEditorContents (nameField).trim(); name.isNotEmpty())
+                report (name);
+        });
+}
+
+} // namespace Orvane::Alerts

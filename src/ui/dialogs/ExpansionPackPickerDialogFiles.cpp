@@ -1,0 +1,83 @@
+#include "ui/dialogs/ExpansionPackPickerDialog.h"
+
+#include "model/files/FileComparators.h"
+#include "packs/ExpansionPackArchive.h"
+
+namespace Orvane
+{
+namespace
+{
+
+juce::Array<juce::File> listSorted (const juce::File& folder, int kind, const juce::String& wildcard)
+{
+    auto files = folder.findChildFiles (kind, false, wildcard);
+    FileNameComparator byName;
+    files.sort (byName, true);
+    return files;
+}
+
+} // namespace
+
+juce::File& ExpansionPackPickerDialog::getLastFolder()
+{
+    static auto folder = juce::File::getSpecialLocation (juce::File::userDesktopDirectory);
+
+    if (! folder.isDirectory())
+        folder = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+
+    return folder;
+}
+
+void ExpansionPackPickerDialog::rememberFolder (const juce::File& fileOrFolder)
+{
+    const auto folder = fileOrFolder.isDirectory() ? fileOrFolder : fileOrFolder.getParentDirectory();
+
+    if (folder.isDirectory())
+        getLastFolder() = folder;
+}
+
+bool ExpansionPackPickerDialog::isPackFile (const juce::File& file)
+{
+    return ExpansionPackArchive::isPackFile (file);
+}
+
+juce::String ExpansionPackPickerDialog::getPackWildcard()
+{
+    return juce::String ("*") + ExpansionPackArchive::packFileExtension;
+}
+
+bool ExpansionPackPickerDialog::folderContainsPacks (const juce::File& folder)
+{
+    return folder.isDirectory() && folder.getNumberOfChildFiles (juce::File::findFiles, getPackWildcard()) > 0;
+}
+
+juce::String ExpansionPackPickerDialog::formatFileSize (juce::int64 bytes)
+{
+    if (bytes <= 0)
+        return {};
+
+    const auto kilobytes = static_cast<double> (bytes) / 1024.0;
+    const auto megabytes = kilobytes / 1024.0;
+    return megabytes >= 1.0 ? juce::String (megabytes, 1) + " MB" : juce::String (kilobytes, 0) + " KB";
+}
+
+juce::Array<ExpansionPackPickerDialog::Entry> ExpansionPackPickerDialog::listEntries (const juce::File& folder)
+{
+    juce::Array<Entry> rows;
+
+    // A root is its own parent.
+    if (const auto parent = folder.getParentDirectory(); parent != folder && parent.isDirectory())
+        rows.add ({ Entry::Kind::parentFolder, parent, {}, {} });
+
+    for (const auto& child : listSorted (folder, juce::File::findDirectories, "*"))
+        if (folderContainsPacks (child))
+            rows.add ({ Entry::Kind::folder, child, {}, {} });
+
+    for (const auto& pack : listSorted (folder, juce::File::findFiles, getPackWildcard()))
+        rows.add ({ Entry::Kind::pack, pack, formatFileSize (pack.getSize()),
+                    ExpansionPackArchive::loadCoverImageFromPath (pack) });
+
+    return rows;
+}
+
+} // namespace Orvane
