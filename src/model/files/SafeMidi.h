@@ -18,7 +18,7 @@ inline constexpr juce::int64 maxFileSize = 4 * 1024 * 1024;
     is missing, too large or no MIDI file. Its getEndTime() is the file's last time stamp.
 
     A note that is struck again while it sounds gets a note-off first, so there is no need for updateMatchedPairs.
-    Whatever is not a sound channel message only counts for the timing and is kept as an empty meta event:
+    Whatever is not a well-formed channel message only counts for the timing and is kept as an empty meta event:
     no message is longer than three bytes, so copying one never allocates.
 */
 std::optional<juce::MidiMessageSequence> read (const juce::File& file);

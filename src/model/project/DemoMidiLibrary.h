@@ -73,6 +73,7 @@ private:
     using Entries = std::map<juce::Uuid, DemoMidiEntry>;
 
     Entries copyEntries() const;
+    Entries exchangeEntries (Entries newEntries);
     bool importAs (const juce::Uuid& id, const juce::File& file, const juce::File& storageFolder);
     juce::Uuid chooseIdFor (const juce::File& file) const;
     void notifyDemoMidisChanged();

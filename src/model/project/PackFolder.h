@@ -23,6 +23,9 @@ bool isValid (const juce::File& folder);
 void collectSampleFolders (juce::Array<juce::File>& folders, const juce::File& packFolder,
                            const juce::String& presetName);
 
+/** The same for the folder of one preset: its "Samples", then the folder itself, where samples may lie loose. */
+void addSampleFoldersOfPreset (juce::Array<juce::File>& folders, const juce::File& presetFolder);
+
 // Work folders: PackFolderWork.cpp
 
 juce::File getPresetsFolder (const juce::File& folder);

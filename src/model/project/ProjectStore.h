@@ -53,6 +53,7 @@ public:
     using JobExecutor = std::function<void (std::function<void()>)>;
 
     static constexpr auto untitledProjectName = "Untitled Project";
+    static constexpr auto userCategory = "User";
     static constexpr auto bundleBlobFileName = "bundle.ocfg";
     static constexpr auto bundleXmlFileName = "project.orvane";
 
@@ -369,13 +370,19 @@ private:
     /** Takes the names, the parameters and the layout of a state, a description or a project. */
     void readSettings (const juce::ValueTree& root, const juce::String& defaultName);
     void takePresetSettings (const Preset& preset);
-    void setPresetIndex (int index);
+    void replaceParameters (const juce::ValueTree& source);
+    void foldOutputGainIntoMasterVolume();
+    void loadDescribedSamples (const juce::File& folder, const juce::ValueTree& description,
+                               const juce::ValueTree& samples);
+    void loadZonesOfFirstPreset (const juce::File& folder);
+    juce::Array<juce::File> getSampleFoldersInSession (const juce::String& safeName) const;
     juce::ValueTree describeSamples (const juce::Array<juce::Uuid>& ids) const;
 
     /** Where a type occurs more than once, the last child counts. */
     static juce::ValueTree getLastChildOfType (const juce::ValueTree& tree, const juce::Identifier& type);
 
     int getPresetIndex() const;
+    void setPresetIndex (int index);
 
     /** An index moves when presets come or go, so the current preset is found again by its file. */
     void makePresetCurrent (const juce::File& presetFile);

@@ -10,6 +10,7 @@
 namespace Orvane
 {
 
+class SampleFileFinder;
 class ZoneMap;
 
 /** One sample of the pool with its decoded audio. */
@@ -20,6 +21,9 @@ struct SampleEntry
 
     /** The average of the channels, made when the entry joins a pool. Empty for a sample of one channel. */
     juce::AudioBuffer<float> monoMix;
+
+    /** Takes the audio, and makes the record describe it. */
+    void setAudio (juce::AudioBuffer<float>&& audio, double sampleRate);
 };
 
 /** What a voice needs of a sample. The audio lives until its entry is replaced or removed. */
@@ -74,7 +78,7 @@ public:
     void addListener (Listener* listener) { listeners.add (listener); }
     void removeListener (Listener* listener) { listeners.remove (listener); }
 
-    // Lookup
+    // Lookup: SamplePool.cpp
 
     /** The lookup for a note-on: it allocates nothing. */
     std::optional<PlayableSample> findPlayableSample (const juce::Uuid& id) const noexcept;
@@ -94,7 +98,7 @@ public:
 
     bool copySample (const juce::Uuid& id, Sample& info, juce::AudioBuffer<float>& buffer) const;
 
-    // Changes
+    // Changes: SamplePool.cpp
 
     /** Returns the new id; the null id for an empty buffer. */
     juce::Uuid addSample (const juce::String& name, const juce::String& originalPath, juce::AudioBuffer<float>&& buffer,
@@ -111,7 +115,7 @@ public:
     void setPendingSample (const juce::Uuid& id, double value);
     std::optional<PendingSample> getPendingSample() const;
 
-    // Loading
+    // Loading: SamplePoolLoading.cpp
 
     /** Decodes the samples that a "Samples" tree lists, in place of those with the same ids. What cannot be found or
         read is left out, and the result is true all the same.
@@ -131,7 +135,7 @@ public:
     /** The text in lower case, without dashes and braces. */
     static juce::String normaliseIdText (const juce::String& text);
 
-    // Import and export
+    // Import and export: SamplePoolExchange.cpp
 
     static juce::StringArray getImportExtensions();
 
@@ -150,9 +154,17 @@ public:
 private:
     /** Shared, so that an entry can be copied or written out after the lock has been released. */
     using Entries = std::map<juce::Uuid, std::shared_ptr<SampleEntry>>;
+    using EntryWriter = bool (*) (const SampleEntry&, const juce::File&);
 
     std::shared_ptr<const SampleEntry> findEntry (const juce::Uuid& id) const;
-    void insert (SampleEntry&& entry);
+
+    /** Fails when there is no memory for the mono mix. */
+    bool insert (SampleEntry&& entry);
+    juce::Uuid insertAndNotify (SampleEntry&& entry);
+
+    bool loadListedSample (const Sample& listed, SampleFileFinder& files, bool containerOnly, bool preferIdOfFile);
+    bool saveSamples (const juce::File& folder, const juce::Array<juce::Uuid>& ids, const char* extension,
+                      EntryWriter write) const;
     void clearPendingSample();
     void notifySamplesChanged();
 

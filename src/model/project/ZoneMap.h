@@ -70,7 +70,7 @@ public:
     juce::ValueTree toValueTree() const;
     void fromValueTree (const juce::ValueTree& mappings);
 
-    // Editing
+    // Editing: ZoneMapEditing.cpp
 
     /** Overwrites the zone with the same root and sample. A new zone over all velocities becomes the top layer. */
     void addOrReplaceZone (const Mapping& zone);
@@ -95,7 +95,7 @@ public:
     /** The lowest and the highest velocity of one of several equal layers. */
     static std::pair<int, int> velocityLayerRange (int layerCount, int index) noexcept;
 
-    // Root notes in the names of samples. C3 is 60.
+    // Root notes in the names of samples, where C3 is 60: ZoneMapRootNotes.cpp
 
     /** Reads "Vox C#4", "01Db2" or "Piano 60". */
     static std::optional<int> parseRootNote (const juce::String& name);
@@ -108,7 +108,21 @@ public:
     static int getPitchClass (juce::juce_wchar letter) noexcept;
 
 private:
+    /** The zone of this sample on this root, for use with the standard algorithms. */
+    static auto isZoneOf (int rootNote, const juce::Uuid& sampleId) noexcept
+    {
+        return [rootNote, sampleId] (const Mapping& zone)
+        { return zone.rootNote == rootNote && zone.sampleId == sampleId; };
+    }
+
+    static auto hasRoot (int rootNote) noexcept
+    {
+        return [rootNote] (const Mapping& zone) { return zone.rootNote == rootNote; };
+    }
+
     void replaceZones (std::vector<Mapping> newZones);
+    int findFreeKey (int firstKey) const noexcept;
+    void appendZone (Mapping zone);
     void distributeVelocityLayers (Mapping& newZone);
     void setRange (int rootNote, const juce::Uuid& sampleId, int Mapping::*low, int Mapping::*high,
                    std::pair<int, int> range);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+#include <optional>
+
+/** The one way in for WAV, AIFF and FLAC files.
+
+    JUCE's readers believe the length in a header and make up silence for what is missing. Any thread.
+*/
+namespace Orvane::SafeAudio
+{
+
+inline constexpr unsigned maxChannels = 64;
+
+/** Over all channels: that is 2 GiB of floats. */
+inline constexpr juce::int64 maxNumValues = 512 * 1024 * 1024;
+
+struct DecodedAudio
+{
+    juce::AudioBuffer<float> buffer;
+    double sampleRate = 0.0;
+};
+
+/** The whole file, with non-finite values as 0. Nothing when it is unreadable, empty, cut short or too large. */
+std::optional<DecodedAudio> read (const juce::AudioFormatManager& formats, const juce::File& file);
+
+bool isUsableSampleRate (double sampleRate) noexcept;
+void zeroNonFiniteValues (juce::AudioBuffer<float>& buffer) noexcept;
+
+} // namespace Orvane::SafeAudio
