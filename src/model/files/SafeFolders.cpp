@@ -105,6 +105,11 @@ bool hasEntries (const juce::File& folder)
     return folder.isDirectory() && folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories) > 0;
 }
 
+bool leadsTo (const juce::File& upper, const juce::File& lower)
+{
+    return upper != juce::File() && isAtOrAbove (resolveLinks (upper), resolveLinks (lower));
+}
+
 bool create (const juce::File& folder)
 {
     return folder != juce::File() && folder.createDirectory().wasOk() && folder.isDirectory();

@@ -16,6 +16,9 @@ juce::Array<juce::File> listSubFolders (const juce::File& folder);
 /** Whether this is a folder with anything in it. */
 bool hasEntries (const juce::File& folder);
 
+/** Whether the first is the second or a folder above it, once links are followed. */
+bool leadsTo (const juce::File& upper, const juce::File& lower);
+
 /** Creates a folder with its parents. Unlike with File::createDirectory, a file in its place is a failure. */
 bool create (const juce::File& folder);
 

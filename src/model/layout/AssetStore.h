@@ -22,8 +22,8 @@ struct AssetEntry
 namespace AssetStore
 {
 
-/** No image with more pixels is decoded or made: that is 256 MiB. */
-inline constexpr juce::int64 maxImagePixels = 64 * 1024 * 1024;
+inline constexpr auto knobReferencePrefix = "Knobs/";
+inline constexpr auto defaultBypassButtonImage = "Knobs/Bypass_btn.png";
 
 /** The first existing file that the reference can mean: as a path, then in the project's, the user's and the
     module's folders, then in the bundle. The project file and the bundle root may be empty.
@@ -31,7 +31,10 @@ inline constexpr juce::int64 maxImagePixels = 64 * 1024 * 1024;
 juce::File resolveAssetFile (const juce::String& reference, const juce::File& projectFile,
                              const juce::File& bundleRoot);
 
-/** Decodes a PNG, JPEG or GIF. The size that its header claims is checked before anything is allocated for it. */
+/** The bytes of an image file, unwrapped if it is a blob. */
+juce::MemoryBlock readImageBytes (const juce::File& file);
+
+/** Decodes a PNG or JPEG through SafeImages, so that no size or damage can do harm. */
 juce::Image decodeImage (const void* data, size_t numBytes);
 
 /** The same for a file, which may also be a blob that holds the image. */
@@ -44,7 +47,7 @@ juce::Image loadBypassButtonImage (const Widget& widget, const juce::File& proje
 juce::String getBypassButtonImagePath (const Widget& widget);
 
 /** A new image of this size, at least 1 by 1: a copy of the source if that has the size, else the source
-    stretched over black.
+    stretched over black. An absurd size is refused.
 */
 juce::Image resampleImage (const juce::Image& source, int width, int height);
 
@@ -94,6 +97,9 @@ juce::String importBackgroundImage (const juce::File& source, const juce::File& 
 
 bool resizeImageFile (const juce::File& file, int width, int height);
 bool writePngFile (const juce::Image& image, const juce::File& file);
+
+/** The blob in this folder that an export makes of an image. */
+juce::File getExportedFile (const juce::String& reference, const juce::File& folder);
 
 /** Writes the image into the folder as a blob. False when it was found but could not be written. */
 bool exportAsset (const juce::String& reference, const juce::File& projectFile, const juce::File& folder);
