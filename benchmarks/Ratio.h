@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Orvane::Benchmarks
+{
+
+/** A row of the report: the cost of one benchmark as a multiple of another's. */
+struct Ratio
+{
+    std::string label;
+    std::string benchmark;
+    std::optional<double> goal {}; /**< The highest multiple that is good enough. */
+    std::string baseline = "stockSampler";
+};
+
+/** Adds rows to the report. Any benchmark file may call it to initialise a constant. */
+bool addRatios (const std::vector<Ratio>& rows);
+
+} // namespace Orvane::Benchmarks
