@@ -4,6 +4,7 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <atomic>
 #include <map>
 #include <optional>
 
@@ -111,6 +112,9 @@ public:
     /** False when the sample is absent. */
     bool setSampleVocal (const juce::Uuid& id, bool isVocal);
 
+    /** Changes with every vocal flag that is set, so that sounding voices need not look theirs up in every block. */
+    unsigned getVocalRevision() const noexcept { return vocalRevision; }
+
     /** Marks one sample for an editor's attention. An id that the pool lacks only clears the mark. */
     void setPendingSample (const juce::Uuid& id, double value);
     std::optional<PendingSample> getPendingSample() const;
@@ -171,6 +175,7 @@ private:
     juce::AudioFormatManager formatManager;
     Entries entries;
     juce::CriticalSection lock;
+    std::atomic<unsigned> vocalRevision { 0 };
     std::optional<PendingSample> pending;
     juce::CriticalSection pendingLock;
     juce::ListenerList<Listener> listeners;
