@@ -216,7 +216,10 @@ bool SamplePool::setSampleVocal (const juce::Uuid& id, bool isVocal)
         return false;
 
     if (std::exchange (found->second->info.isVocal, isVocal) != isVocal)
+    {
+        ++vocalRevision;
         notifySamplesChanged();
+    }
 
     return true;
 }
