@@ -21,6 +21,8 @@ struct PopupTheme
     float corner = 0.0f;
     float borderW = 0.0f;
     int rows = 8;
+
+    bool operator== (const PopupTheme&) const = default;
 };
 
 /** The look of the all-presets popup. */
@@ -29,12 +31,16 @@ struct PresetsPopupTheme : PopupTheme
     juce::Colour presetText { DefaultColours::dimText };
     int galleryH = 118;
     int tileSize = 90;
+
+    bool operator== (const PresetsPopupTheme&) const = default;
 };
 
 /** The look of the other popups. */
 struct PanelPopupTheme : PopupTheme
 {
     juce::Colour itemText { DefaultColours::dimText };
+
+    bool operator== (const PanelPopupTheme&) const = default;
 };
 
 } // namespace Orvane

@@ -20,6 +20,8 @@ struct CanvasSettings
     int defaultKnobFilmstripFrameWidth = 0; /**< 0 is unset, also in the next two. */
     int defaultKnobFilmstripFrameHeight = 0;
     int defaultKnobFilmstripGridColumns = 0;
+
+    bool operator== (const CanvasSettings&) const = default;
 };
 
 /** The editor's canvas and the widgets on it. It has no lock: while blocks may run, hold the processor's to change it.

@@ -146,6 +146,8 @@ struct Widget
 
     /** "C3 Vol" for note 60. */
     static juce::String getZoneVolumeLabel (int rootNote);
+
+    bool operator== (const Widget&) const = default;
 };
 
 } // namespace Orvane

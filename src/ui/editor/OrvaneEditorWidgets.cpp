@@ -1,0 +1,178 @@
+#include "ui/editor/OrvaneEditor.h"
+
+#include "engine/dsp/SpectrumAnalyser.h"
+#include "engine/processor/OrvaneProcessor.h"
+#include "ui/controls/AllPresetsButtonControl.h"
+#include "ui/controls/FilmstripVuMeter.h"
+#include "ui/controls/InstrumentKeyboardControl.h"
+#include "ui/controls/ProcessStatusDisplay.h"
+#include "ui/controls/SamplePadControl.h"
+#include "ui/controls/SavePresetButtonControl.h"
+#include "ui/controls/VisualEqControl.h"
+#include "ui/look/Fonts.h"
+
+namespace Orvane
+{
+
+namespace
+{
+
+/** In place of a parameter's ID: makes a label show the status of the mix analysis. */
+constexpr auto processStatusParamId = "processStatusWidget";
+
+static_assert (VisualEqControl::numSpectrumBins == SpectrumAnalyser::numBands);
+
+} // namespace
+
+void OrvaneEditor::addWidget (int index)
+{
+    auto& entry = entries.emplace_back();
+    entry.widgetIndex = index;
+    createControl (entry, layout.widgets.getReference (index));
+
+    if (entry.control == nullptr)
+    {
+        entries.pop_back();
+        return;
+    }
+
+    addAndMakeVisible (*entry.control);
+
+    if (entry.refresh)
+        entry.refresh();
+}
+
+void OrvaneEditor::createControl (Entry& entry, const Widget& widget)
+{
+    using Button = SavePresetButtonControl;
+    const auto index = entry.widgetIndex;
+
+    switch (widget.type)
+    {
+        case WidgetType::Knob:
+        case WidgetType::Slider: return createSlider (entry, widget);
+        case WidgetType::ComboBox: return createComboBox (entry, widget);
+        case WidgetType::BypassButton: return createBypassButton (entry, widget);
+        case WidgetType::Label: return createLabel (entry, widget);
+        case WidgetType::Keyboard: return createKeyboard (entry, widget);
+        case WidgetType::Pad: return createPad (entry, widget);
+        case WidgetType::VuMeter: return createVuMeter (entry, widget);
+        case WidgetType::VisualEq: return createVisualEq (entry, widget);
+
+        case WidgetType::SaveButton:
+            return createButton<Button> (entry, widget, [this] { confirmSaveCurrentPreset(); });
+        case WidgetType::InfoButton:
+            return createButton<Button> (entry, widget, [this, index] { openAboutDialog (index); });
+        case WidgetType::ProcessButton:
+            return createButton<Button> (entry, widget, [this] { instrument.applyProcessProfile(); });
+
+        case WidgetType::AllPresetsButton:
+            return createDialogButton (entry, widget, &OrvaneEditor::openAllPresetsDialog);
+        case WidgetType::ExpansionsButton:
+            return createDialogButton (entry, widget, &OrvaneEditor::openExpansionsDialog);
+        case WidgetType::MidiListButton: return createDialogButton (entry, widget, &OrvaneEditor::toggleMidiListDialog);
+        case WidgetType::FxPresetsButton: return createDialogButton (entry, widget, &OrvaneEditor::openFxPresetsDialog);
+
+        case WidgetType::Button:
+        case WidgetType::Image:
+        case WidgetType::Logo: return;
+    }
+}
+
+template <typename Button>
+void OrvaneEditor::createButton (Entry& entry, const Widget& widget, std::function<void()> onClick)
+{
+    auto& button = entry.create<Button>();
+    button.configure (images.getSkin (widget.imagePath), widget);
+    button.onClick = std::move (onClick);
+}
+
+void OrvaneEditor::createDialogButton (Entry& entry, const Widget& widget, void (OrvaneEditor::*open) (int))
+{
+    createButton<AllPresetsButtonControl> (entry, widget,
+                                           [this, open, index = entry.widgetIndex] { (this->*open) (index); });
+}
+
+void OrvaneEditor::createLabel (Entry& entry, const Widget& widget)
+{
+    if (widget.paramId == processStatusParamId)
+        return createProcessStatus (entry, widget);
+
+    auto& label = entry.create<juce::Label>();
+    label.setText (widget.label.isEmpty() ? "Label" : widget.label, juce::dontSendNotification);
+    label.setColour (juce::Label::textColourId, widget.comboTextColour);
+    label.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
+    label.setJustificationType (widget.comboCentredText ? juce::Justification::centred
+                                                        : juce::Justification::centredLeft);
+    label.setFont (Fonts::forLabel (widget.labelFontSize, 14.0f));
+    label.setInterceptsMouseClicks (false, false);
+}
+
+void OrvaneEditor::createProcessStatus (Entry& entry, const Widget& widget)
+{
+    const juce::String idleText = widget.label.isEmpty() ? "Press Process to analyse vocal" : widget.label;
+
+    auto& display = entry.create<ProcessStatusDisplay>();
+    display.configure (widget);
+
+    entry.tick = [this, &display, idleText]
+    {
+        const auto status = instrument.getMixAnalysisStatus();
+        display.setStatus (status.isEmpty() ? idleText : status);
+        display.setProgress (instrument.isMixAnalysisListening() ? instrument.getMixAnalysisProgress()
+                                                                 : ProcessStatusDisplay::noProgress);
+    };
+}
+
+void OrvaneEditor::createKeyboard (Entry& entry, const Widget& widget)
+{
+    auto& keyboard = entry.create<InstrumentKeyboardControl> (instrument.getKeyboardState());
+    keyboard.setSettings (InstrumentKeyboardControl::makeSettings (widget));
+    keyboard.setComputerKeyboardEnabled (false);
+}
+
+void OrvaneEditor::createPad (Entry& entry, const Widget& widget)
+{
+    entry.create<SamplePadControl> (instrument.getKeyboardState())
+        .configure (images.getSkin (widget.imagePath), widget);
+}
+
+void OrvaneEditor::createVuMeter (Entry& entry, const Widget& widget)
+{
+    auto& meter = entry.create<FilmstripVuMeter>();
+    meter.configure (images.getSkin (widget.imagePath), widget);
+    entry.tick = [this, &meter, channel = widget.vuMeterChannel]
+    { meter.setLevel (instrument.getOutputLevel (channel)); };
+}
+
+void OrvaneEditor::createVisualEq (Entry& entry, const Widget& widget)
+{
+    const auto index = entry.widgetIndex;
+
+    auto& graph = entry.create<VisualEqControl>();
+    graph.setStyle (widget.getVisualEqStyle());
+    graph.onBandChanged = [this, &graph, index] (int, const VisualEqBandState&)
+    { pushVisualEqBandsToEngine (index, graph); };
+    graph.onBandCountChanged = [this, &graph, index] (int) { pushVisualEqBandsToEngine (index, graph); };
+
+    entry.refresh = [this, &graph, index]
+    {
+        const auto& current = layout.widgets.getReference (index);
+        graph.setBands (current.visualEqBands, current.visualEqBandCount);
+    };
+
+    entry.tick = [this, &graph]
+    {
+        std::array<float, VisualEqControl::numSpectrumBins> levels {};
+        instrument.copySpectrumLevels (levels.data());
+        graph.setSpectrum (levels.data());
+    };
+}
+
+void OrvaneEditor::pushVisualEqBandsToEngine (int widgetIndex, const VisualEqControl& graph)
+{
+    // All bands at once, so that neither a block nor a saved state sees half of a removal.
+    instrument.setVisualEqBands (widgetIndex, graph.getBands(), graph.getBandCount());
+}
+
+} // namespace Orvane
