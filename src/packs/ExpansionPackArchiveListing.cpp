@@ -5,6 +5,7 @@
 #include "model/files/PresetLibrary.h"
 #include "model/files/SafeFolders.h"
 #include "model/files/SafeNames.h"
+#include "model/project/PackFolder.h"
 
 #include <unordered_set>
 
@@ -13,12 +14,10 @@ namespace Orvane::ExpansionPackArchive
 namespace
 {
 
-constexpr auto presetsFolderName = "Presets";
-
 juce::File findListedPreset (const juce::File& packFolder, const juce::String& name)
 {
     for (const auto* extension : { PresetLibrary::blobExtension, PresetLibrary::plainExtension })
-        if (const auto file = SafeNames::resolveInside (packFolder.getChildFile (presetsFolderName), name + extension);
+        if (const auto file = SafeNames::resolveInside (PackFolder::getPresetsFolder (packFolder), name + extension);
             file.existsAsFile())
             return file;
 
@@ -49,7 +48,7 @@ juce::Array<juce::File> listInstalledPacks (const juce::String& instrumentName)
 bool isPackFolder (const juce::File& folder)
 {
     return folder.isDirectory() && folder.getChildFile (PackManifest::fileName).existsAsFile()
-        && folder.getChildFile (presetsFolderName).isDirectory();
+        && PackFolder::getPresetsFolder (folder).isDirectory();
 }
 
 bool isPackFile (const juce::File& file)
@@ -106,7 +105,7 @@ juce::Array<juce::File> getPackPresetFiles (const juce::File& packFolder)
 
 juce::Array<juce::File> listPresetFilesOfPack (const juce::File& packFolder)
 {
-    return PresetLibrary::listPresetFiles (SafeNames::getChild (packFolder, presetsFolderName));
+    return PresetLibrary::listPresetFiles (PackFolder::getPresetsFolder (packFolder));
 }
 
 } // namespace Orvane::ExpansionPackArchive

@@ -1,6 +1,7 @@
 #include "packs/PackManifest.h"
 
 #include "model/files/SafeFiles.h"
+#include "model/records/Ids.h"
 
 #include <unordered_set>
 
@@ -10,17 +11,16 @@ namespace
 {
 
 constexpr int formatVersion = 1;
-constexpr auto presetTag = "Preset";
 
 } // namespace
 
 PackManifest PackManifest::fromXml (const juce::XmlElement& root)
 {
-    return { .name = root.getStringAttribute ("name"),
-             .plugin = root.getStringAttribute ("plugin"),
-             .appVersion = root.getStringAttribute ("appVersion"),
-             .cover = root.getStringAttribute ("cover"),
-             .created = juce::Time::fromISO8601 (root.getStringAttribute ("created")) };
+    return { .name = root.getStringAttribute (Id::name),
+             .plugin = root.getStringAttribute (Id::plugin),
+             .appVersion = root.getStringAttribute (Id::appVersion),
+             .cover = root.getStringAttribute (Id::cover),
+             .created = juce::Time::fromISO8601 (root.getStringAttribute (Id::created)) };
 }
 
 juce::StringArray PackManifest::readPresetNames (const juce::XmlElement& root)
@@ -30,9 +30,10 @@ juce::StringArray PackManifest::readPresetNames (const juce::XmlElement& root)
 
     for (const auto* child : root.getChildIterator())
     {
-        const auto name = child->getStringAttribute ("name").trim();
+        const auto name = child->getStringAttribute (Id::name).trim();
 
-        if (child->getTagName().equalsIgnoreCase (presetTag) && name.isNotEmpty() && seen.insert (name).second)
+        if (child->getTagName().equalsIgnoreCase (Id::Preset.toString()) && name.isNotEmpty()
+            && seen.insert (name).second)
             names.add (name);
     }
 
@@ -42,18 +43,18 @@ juce::StringArray PackManifest::readPresetNames (const juce::XmlElement& root)
 bool PackManifest::writeToFolder (const juce::File& folder, const PackManifest& manifest,
                                   const juce::StringArray& presetNames)
 {
-    juce::XmlElement root ("ExpansionPack");
-    root.setAttribute ("version", formatVersion);
-    root.setAttribute ("name", manifest.name);
-    root.setAttribute ("plugin", manifest.plugin);
-    root.setAttribute ("appVersion", manifest.appVersion);
-    root.setAttribute ("created", manifest.created.toISO8601 (true));
+    juce::XmlElement root (Id::ExpansionPack);
+    root.setAttribute (Id::version, formatVersion);
+    root.setAttribute (Id::name, manifest.name);
+    root.setAttribute (Id::plugin, manifest.plugin);
+    root.setAttribute (Id::appVersion, manifest.appVersion);
+    root.setAttribute (Id::created, manifest.created.toISO8601 (true));
 
     if (manifest.cover.isNotEmpty())
-        root.setAttribute ("cover", manifest.cover);
+        root.setAttribute (Id::cover, manifest.cover);
 
     for (const auto& presetName : presetNames)
-        root.createNewChildElement (presetTag)->setAttribute ("name", presetName);
+        root.createNewChildElement (Id::Preset)->setAttribute (Id::name, presetName);
 
     return SafeFiles::writeXml (folder.getChildFile (fileName), root);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "model/project/PackFolder.h"
 
 namespace Orvane
 {
@@ -8,7 +8,7 @@ namespace Orvane
 /** What a pack's "manifest.xml" says about the pack. */
 struct PackManifest
 {
-    static constexpr auto fileName = "manifest.xml";
+    static constexpr auto fileName = PackFolder::manifestFileName;
 
     juce::String name;
     juce::String plugin;     /**< The name of the instrument that the pack was made for. */

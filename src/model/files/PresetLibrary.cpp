@@ -29,12 +29,16 @@ Preset PresetLibrary::loadPreset (const juce::File& file)
 
 std::optional<Preset> PresetLibrary::tryLoadPreset (const juce::File& file)
 {
-    const auto isBlob = file.hasFileExtension (blobExtension) || BlobFileCodec::isBlobFile (file);
-
-    if (const auto xml = isBlob ? BlobFileCodec::readXml (file) : SafeXml::parse (file))
+    if (const auto xml = readPresetXml (file))
         return Preset::fromValueTree (juce::ValueTree::fromXml (*xml));
 
     return {};
+}
+
+std::unique_ptr<juce::XmlElement> PresetLibrary::readPresetXml (const juce::File& file)
+{
+    const auto isBlob = file.hasFileExtension (blobExtension) || BlobFileCodec::isBlobFile (file);
+    return isBlob ? BlobFileCodec::readXml (file) : SafeXml::parse (file);
 }
 
 bool PresetLibrary::savePreset (const Preset& preset, const juce::File& file)

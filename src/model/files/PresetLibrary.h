@@ -29,6 +29,9 @@ public:
     /** Reads plain XML or a blob; nothing when the file is unreadable. Tells no listener. */
     static std::optional<Preset> tryLoadPreset (const juce::File& file);
 
+    /** The XML of a preset file of either kind; null when it is unreadable. */
+    static std::unique_ptr<juce::XmlElement> readPresetXml (const juce::File& file);
+
     /** Writes the preset, as a blob if the extension promises one, and creates the file's folder. A failure leaves an
         existing file as it was.
     */

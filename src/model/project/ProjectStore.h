@@ -53,6 +53,8 @@ public:
     using JobExecutor = std::function<void (std::function<void()>)>;
 
     static constexpr auto untitledProjectName = "Untitled Project";
+    static constexpr auto bankCategory = "Bank";
+    static constexpr auto expansionCategory = "Expansion";
     static constexpr auto userCategory = "User";
     static constexpr auto bundleBlobFileName = "bundle.ocfg";
     static constexpr auto bundleXmlFileName = "project.orvane";
@@ -381,6 +383,9 @@ private:
     /** Where a type occurs more than once, the last child counts. */
     static juce::ValueTree getLastChildOfType (const juce::ValueTree& tree, const juce::Identifier& type);
 
+    static juce::File choosePresetsFolder (const juce::File& file, bool legacyAllowed);
+
+    static int readPresetIndex (const juce::var& value);
     int getPresetIndex() const;
     void setPresetIndex (int index);
 
@@ -399,7 +404,7 @@ private:
 
     bool writeProject (const juce::File& file);
     bool writeProjectSamples (const juce::File& folder) const;
-    void readProject (const juce::File& file, const juce::ValueTree& root);
+    void readProject (const juce::ValueTree& root);
     void markProjectClean();
 
     bool savePackWorkTo (const juce::File& folder, const juce::String& packName, const juce::File& cover);

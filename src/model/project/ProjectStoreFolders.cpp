@@ -78,6 +78,42 @@ juce::File ProjectStore::getAssetsFolder() const
     return AssetStore::getAssetsFolderFor (projectFile);
 }
 
+juce::File ProjectStore::getProjectPresetsFolder() const
+{
+    return projectFile.existsAsFile() ? choosePresetsFolder (projectFile, legacyPresetsFolderAllowed) : juce::File();
+}
+
+juce::File ProjectStore::choosePresetsFolder (const juce::File& file, bool legacyAllowed)
+{
+    const auto dedicated = getPresetsFolderForProjectFile (file);
+    const auto legacy = getLegacyPresetsFolderForProjectFile (file);
+    return legacyAllowed && legacy.isDirectory() && ! dedicated.isDirectory() ? legacy : dedicated;
+}
+
+juce::File ProjectStore::getPresetsFolderForProject() const
+{
+    return getPresetsFolderForProjectFile (projectFile);
+}
+
+juce::File ProjectStore::getPresetsFolderForProjectFile (const juce::File& file)
+{
+    if (file == juce::File())
+        return {};
+
+    return SafeNames::getChild (file.getParentDirectory(), file.getFileNameWithoutExtension() + ".presets");
+}
+
+juce::File ProjectStore::getLegacyPresetsFolderForProjectFile (const juce::File& file)
+{
+    return file != juce::File() ? file.getSiblingFile (FolderNames::presets) : juce::File();
+}
+
+juce::File ProjectStore::getPackProjectsFolder()
+{
+    return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory)
+        .getChildFile ("Orvane VST/Pack Projects");
+}
+
 juce::File ProjectStore::findSamplesFolder (const juce::File& base, const juce::ValueTree& state)
 {
     const auto ownFolder = base.getChildFile (FolderNames::samples);

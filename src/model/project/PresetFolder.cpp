@@ -1,0 +1,163 @@
+#include "model/project/PresetFolder.h"
+
+#include "model/files/PresetLibrary.h"
+#include "model/files/SafeFiles.h"
+#include "model/files/SafeFolders.h"
+#include "model/files/SafeNames.h"
+#include "model/files/SampleFileCodec.h"
+#include "model/project/FolderNames.h"
+#include "model/project/SamplePool.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace Orvane::PresetFolder
+{
+namespace
+{
+
+juce::File getNamesake (const juce::File& file, const juce::File& folder)
+{
+    return SafeNames::getChild (folder, file.getFileName());
+}
+
+/** Most samples never change, and comparing them costs less than writing them. */
+bool copyInto (const juce::File& file, const juce::File& folder)
+{
+    const auto target = getNamesake (file, folder);
+    return file.hasIdenticalContentTo (target) || SafeFiles::copy (file, target);
+}
+
+bool isNewerThanNamesake (const juce::File& file, const juce::File& folder)
+{
+    const auto namesake = getNamesake (file, folder);
+    return ! namesake.existsAsFile() || namesake.getLastModificationTime() < file.getLastModificationTime();
+}
+
+template <typename Filter>
+bool copyFiles (const juce::File& folder, const juce::File& targetFolder, Filter&& isWanted)
+{
+    if (folder.isDirectory() && ! SafeFolders::create (targetFolder))
+        return false;
+
+    for (const auto& file : SafeFolders::listFiles (folder))
+        if (isWanted (file) && ! copyInto (file, targetFolder))
+            return false;
+
+    return true;
+}
+
+} // namespace
+
+juce::File findPresetFile (const juce::File& folder, const juce::String& name)
+{
+    for (const auto& file : PresetLibrary::listPresetFiles (folder))
+        if (file.getFileNameWithoutExtension().equalsIgnoreCase (name))
+            return file;
+
+    return {};
+}
+
+juce::File getPlainPresetFile (const juce::File& folder, const juce::String& name)
+{
+    return SafeNames::getChild (folder, name + PresetLibrary::plainExtension);
+}
+
+juce::File getSamplesFolder (const juce::File& folder, const juce::String& name)
+{
+    const auto safeName = PresetLibrary::makeSafePresetFileName (name);
+    const auto ownFolder = SafeNames::getChild (folder, safeName);
+
+    if (! ownFolder.exists())
+        for (const auto& otherSpelling : SafeFolders::listSubFolders (folder))
+            if (otherSpelling.getFileName().equalsIgnoreCase (safeName))
+                return otherSpelling.getChildFile (FolderNames::samples);
+
+    return SafeNames::getChild (ownFolder, FolderNames::samples);
+}
+
+juce::File getSamplesFolder (const juce::File& presetFile)
+{
+    return getSamplesFolder (presetFile.getParentDirectory(), presetFile.getFileNameWithoutExtension());
+}
+
+bool isSampleFileExtension (const juce::String& extension)
+{
+    return extension.equalsIgnoreCase (SampleFileCodec::fileExtension)
+        || SamplePool::getImportExtensions().contains (extension, true);
+}
+
+bool wouldDamage (const juce::File& presetFile, const juce::File& targetFolder)
+{
+    return ! PresetLibrary::tryLoadPreset (presetFile)
+        && PresetLibrary::tryLoadPreset (getNamesake (presetFile, targetFolder));
+}
+
+bool copyPreset (const juce::File& presetFile, const juce::File& targetFolder)
+{
+    if (wouldDamage (presetFile, targetFolder))
+        return true;
+
+    const auto samples = getSamplesFolder (presetFile);
+    const auto targetSamples = getSamplesFolder (getNamesake (presetFile, targetFolder));
+
+    // New samples come first and old ones go last, so that the target's preset has its samples at every step.
+    if (! SafeFolders::create (targetFolder) || ! copyFiles (samples, targetSamples, [] (auto&) { return true; })
+        || ! copyInto (presetFile, targetFolder))
+        return false;
+
+    for (const auto& file : SafeFolders::listFiles (targetSamples))
+        if (samples.isDirectory() && ! getNamesake (file, samples).existsAsFile())
+            file.deleteFile();
+
+    return true;
+}
+
+bool copyAllPresets (const juce::File& folder, const juce::File& targetFolder)
+{
+    const auto files = PresetLibrary::listPresetFiles (folder);
+    const auto copy = [&] (const juce::File& file) { return copyPreset (file, targetFolder); };
+    return SafeFolders::create (targetFolder) && std::all_of (files.begin(), files.end(), copy);
+}
+
+bool importPreset (const juce::File& presetFile, const juce::File& targetFolder)
+{
+    if (! importFiles (getSamplesFolder (presetFile), getSamplesFolder (getNamesake (presetFile, targetFolder))))
+        return false;
+
+    return ! isNewerThanNamesake (presetFile, targetFolder) || wouldDamage (presetFile, targetFolder)
+        || copyInto (presetFile, targetFolder);
+}
+
+bool importFiles (const juce::File& folder, const juce::File& targetFolder)
+{
+    return copyFiles (folder, targetFolder, [&] (auto& file) { return isNewerThanNamesake (file, targetFolder); });
+}
+
+bool gatherSamples (const juce::File& folder, const juce::StringArray& names, const juce::File& targetFolder)
+{
+    std::unordered_set<juce::String> copied;
+    const auto isFirstOfItsName = [&] (const juce::File& file) { return copied.insert (file.getFileName()).second; };
+
+    for (const auto& ownFolder : SafeFolders::listSubFolders (folder))
+        if (names.isEmpty() || names.contains (ownFolder.getFileName(), true))
+            if (! copyFiles (ownFolder.getChildFile (FolderNames::samples), targetFolder, isFirstOfItsName))
+                return false;
+
+    return SafeFolders::create (targetFolder);
+}
+
+bool deletePreset (const juce::File& folder, const juce::String& name)
+{
+    for (const auto& file : PresetLibrary::listPresetFiles (folder))
+        if (file.getFileNameWithoutExtension().equalsIgnoreCase (name) && ! file.deleteFile())
+            return false;
+
+    for (const auto& ownFolder : SafeFolders::listSubFolders (folder))
+        if (ownFolder.getFileName().equalsIgnoreCase (name) && ! SafeFolders::remove (ownFolder))
+            return false;
+
+    return true;
+}
+
+} // namespace Orvane::PresetFolder
