@@ -217,10 +217,23 @@ void SamplerVoice::mix (const float* samples, float gain, juce::AudioBuffer<floa
                         int numSamples) const noexcept
 {
     const auto sides = getPanGains (note.zone.pan);
+    const auto leftGain = gain * sides[0], rightGain = gain * sides[1];
 
-    for (int channel = 0; channel < std::min (output.getNumChannels(), (int) sides.size()); ++channel)
-        juce::FloatVectorOperations::addWithMultiply (output.getWritePointer (channel, startSample), samples,
-                                                      gain * sides[(size_t) channel], numSamples);
+    if (output.getNumChannels() == 1)
+        output.addFrom (0, startSample, samples, numSamples, leftGain);
+
+    if (output.getNumChannels() < 2)
+        return;
+
+    auto* left = output.getWritePointer (0, startSample);
+    auto* right = output.getWritePointer (1, startSample);
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto sample = samples[i];
+        left[i] += sample * leftGain;
+        right[i] += sample * rightGain;
+    }
 }
 
 } // namespace Orvane
