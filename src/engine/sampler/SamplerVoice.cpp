@@ -36,11 +36,6 @@ void SamplerVoice::setSampleRate (double newRate) noexcept
 
 void SamplerVoice::startNote (const VoiceNote& newNote) noexcept
 {
-    startNoteWithGlide (newNote.key, newNote, 0.0f);
-}
-
-void SamplerVoice::startNoteWithGlide (int fromKey, const VoiceNote& newNote, float glideTime) noexcept
-{
     if (! hasAudio (newNote))
         return;
 
@@ -49,9 +44,17 @@ void SamplerVoice::startNoteWithGlide (int fromKey, const VoiceNote& newNote, fl
     age = 0;
 
     playhead.moveToStart();
-    glideFromKey (fromKey, glideTime);
+    pitch.jumpTo (computeRatio());
     envelope.start();
     fade.startIn (toSamples (startFadeTime));
+}
+
+void SamplerVoice::startNoteWithGlide (int fromKey, const VoiceNote& newNote, float glideTime) noexcept
+{
+    startNote (newNote);
+
+    if (isActive())
+        glideIn (fromKey - newNote.key, glideTime);
 }
 
 void SamplerVoice::startNoteWithCrossfade (int fromKey, const VoiceNote& newNote, float glideTime,
@@ -100,15 +103,16 @@ void SamplerVoice::takeNote (const VoiceNote& newNote) noexcept
 void SamplerVoice::takeOver (int fromKey, float glideTime, double fadeTime) noexcept
 {
     playhead.moveToLegatoStart();
-    glideFromKey (fromKey, glideTime);
+    pitch.jumpTo (computeRatio());
+    glideIn (fromKey - note.key, glideTime);
     envelope.jumpToSustain();
     fade.startIn (toSamples (std::max (startFadeTime, fadeTime)));
 }
 
-void SamplerVoice::glideFromKey (int fromKey, float glideTime) noexcept
+void SamplerVoice::glideIn (int fromSemitonesAway, float glideTime) noexcept
 {
-    const auto ratio = computeRatio();
-    pitch.glide (ratio * semitonesToRatio (fromKey - note.key), ratio, getGlideLength (glideTime));
+    const auto ratio = pitch.getRatio();
+    pitch.glide (ratio * semitonesToRatio (fromSemitonesAway), ratio, getGlideLength (glideTime));
 }
 
 void SamplerVoice::startFadeIn (float seconds) noexcept

@@ -10,7 +10,7 @@ namespace Orvane
 
 /** Plays one note from the mono mix of one sample, which it borrows until it stops sounding.
 
-    Times are in seconds. A note without audio leaves the voice as it was. Audio thread.
+    Times are in seconds. A note without audio starts nothing. Audio thread.
 */
 class SamplerVoice
 {
@@ -60,7 +60,7 @@ private:
 
     void takeNote (const VoiceNote& newNote) noexcept;
     void takeOver (int fromKey, float glideTime, double fadeTime) noexcept;
-    void glideFromKey (int fromKey, float glideTime) noexcept;
+    void glideIn (int fromSemitonesAway, float glideTime) noexcept;
     double computeRatio() const noexcept;
     int toSamples (double seconds) const noexcept;
     int getGlideLength (float glideTime) const noexcept;
