@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace Orvane::Testing
 {
 namespace
@@ -56,7 +58,7 @@ struct Phrase
     std::vector<int> sounding;
 };
 
-void expectPhrases (PlayMode mode, std::initializer_list<Phrase> phrases)
+void expectPhrases (PlayMode mode, std::span<const Phrase> phrases)
 {
     for (const auto& phrase : phrases)
     {
@@ -69,37 +71,39 @@ void expectPhrases (PlayMode mode, std::initializer_list<Phrase> phrases)
 
 TEST (PlayModes, PolyGivesEveryKeyAVoice)
 {
-    expectPhrases (PlayMode::poly, {
-                                       { "+60 +64 +76", { 60, 64, 76 } },
-                                       { "+60 +64 . -60", { 64 } },
-                                       { "+60 . +60", { 60 } },
-                                       { "+10 +60", { 60 } },
-                                       { "down +60 +64 . -60 -64", { 60, 64 } },
-                                       { "down +60 +64 . -60 . up", { 64 } },
-                                       { "down +60 . -60 +60 . up", { 60 } },
-                                       { "down +60 . -60 +60 . up -60", {} },
-                                   });
+    const Phrase phrases[] {
+        { "+60 +64 +76", { 60, 64, 76 } },
+        { "+60 +64 . -60", { 64 } },
+        { "+60 . +60", { 60 } },
+        { "+10 +60", { 60 } },
+        { "down +60 +64 . -60 -64", { 60, 64 } },
+        { "down +60 +64 . -60 . up", { 64 } },
+        { "down +60 . -60 +60 . up", { 60 } },
+        { "down +60 . -60 +60 . up -60", {} },
+    };
+
+    expectPhrases (PlayMode::poly, phrases);
 }
 
 TEST (PlayModes, TheMonoModesFollowTheNewestHeldKey)
 {
+    const Phrase phrases[] {
+        { "+60 . +64", { 64 } },
+        { "+60 . +64 . -60", { 64 } },
+        { "+60 . +64 . +67 . -64 -67", { 60 } },
+        { "+60 . +64 . -64 -60", {} },
+        { "+60 +64 +60 . -60", { 64 } },
+        { "+60 . +10 -60", { 60 } }, // a key without a zone is held all the same
+        { "+60 . down +64 . -64 -60", { 64 } },
+        { "+60 . down +64 . -64 up", { 64 } },
+        { "+60 . down +64 . -64 -60 . up", {} },
+        // Faster than the cross-fade between two samples
+        { "+60 . +76 . +62 . +77", { 77 } },
+        { "+60 . +76 . -60 -76", {} },
+    };
+
     for (const auto mode : { PlayMode::mono, PlayMode::monoGlide, PlayMode::legato })
-    {
-        expectPhrases (mode, {
-                                 { "+60 . +64", { 64 } },
-                                 { "+60 . +64 . -60", { 64 } },
-                                 { "+60 . +64 . +67 . -64 -67", { 60 } },
-                                 { "+60 . +64 . -64 -60", {} },
-                                 { "+60 +64 +60 . -60", { 64 } },
-                                 { "+60 . +10 -60", { 60 } }, // a key without a zone is held all the same
-                                 { "+60 . down +64 . -64 -60", { 64 } },
-                                 { "+60 . down +64 . -64 up", { 64 } },
-                                 { "+60 . down +64 . -64 -60 . up", {} },
-                                 // Faster than the cross-fade between two samples
-                                 { "+60 . +76 . +62 . +77", { 77 } },
-                                 { "+60 . +76 . -60 -76", {} },
-                             });
-    }
+        expectPhrases (mode, phrases);
 }
 
 TEST (PlayModes, AChordFromPolyModeEndsWithItsKeys)

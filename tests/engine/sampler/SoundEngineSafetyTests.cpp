@@ -82,17 +82,13 @@ TEST (SoundEngine, AbsurdValuesGiveFiniteAudio)
     {
         const auto hugeInt = value > 0.0f ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
         const auto hugeFrame = (juce::int64) hugeInt * 0xffffffff;
+        const Mapping farOff { .rootNote = hugeInt, .lowNote = 100, .oneShot = false, .loopEnd = hugeFrame };
 
         EngineRig rig;
-        rig.addZone (noise (300), { .highNote = 39, .tuneCents = value, .oneShot = false });
+        rig.addZone (noise (300), { .highNote = 39, .tuneCents = value });
         rig.addZone (noise (300), { .lowNote = 40, .highNote = 79, .volume = value, .pan = value, .oneShot = false });
-        rig.addZone (noise (300), { .lowNote = 80, .highNote = 99, .loopStart = hugeFrame }, 1.0e300);
-        rig.pool.setSampleVocal (rig.addZone (noise (300), { .rootNote = hugeInt,
-                                                             .lowNote = 100,
-                                                             .oneShot = false,
-                                                             .loopStart = hugeFrame,
-                                                             .loopEnd = hugeFrame }),
-                                 true);
+        rig.addZone (noise (300), { .lowNote = 80, .highNote = 99, .oneShot = false, .loopStart = hugeFrame }, 1.0e300);
+        rig.pool.setSampleVocal (rig.addZone (noise (300), farOff), true);
         rig.useEverySection();
         rig.engine.effects.setSaturation (0.0f);
         rig.engine.effects.setLimiterThreshold (-30.0f);
