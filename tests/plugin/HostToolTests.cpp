@@ -1,0 +1,71 @@
+#include "plugin/PluginFixture.h"
+#include "support/Sandbox.h"
+
+#include <gtest/gtest.h>
+#include <juce_audio_formats/juce_audio_formats.h>
+
+namespace Orvane::Testing
+{
+namespace
+{
+
+struct Outcome
+{
+    int exitCode;
+    juce::String output;
+};
+
+Outcome runHost (juce::StringArray arguments)
+{
+    arguments.insert (0, getBuiltHost().getFullPathName());
+
+    juce::ChildProcess host;
+    EXPECT_TRUE (host.start (arguments));
+
+    const auto output = host.readAllProcessOutput();
+    EXPECT_TRUE (host.waitForProcessToFinish (60'000));
+    return { (int) host.getExitCode(), output };
+}
+
+} // namespace
+
+TEST (HostTool, RendersAMidiFileWithTheChosenProgram)
+{
+    const auto wav = scratch ("demo.wav");
+    const auto outcome = runHost ({ "--program", "Aurora Pad", "--render", getDemoMidiFiles()[0].getFullPathName(),
+                                    "--output", wav.getFullPathName() });
+    ASSERT_EQ (outcome.exitCode, 0) << outcome.output;
+
+    const std::unique_ptr<juce::AudioFormatReader> reader (
+        juce::WavAudioFormat().createReaderFor (wav.createInputStream().release(), true));
+    ASSERT_NE (reader, nullptr);
+    EXPECT_EQ (reader->lengthInSamples, 12 * 48000) << "four bars at 96 BPM, and the tail";
+
+    Audio audio (2, 48000);
+    reader->read (&audio, 0, 48000, 0, true, true);
+    EXPECT_GT (rms (secondHalf (audio)), 4.0 * rms (slice (audio, 0, 2400))) << "a pad swells";
+}
+
+TEST (HostTool, SaysWhatIsWrong)
+{
+    const auto missing = scratch ("missing").getFullPathName();
+
+    const std::tuple<juce::StringArray, int, const char*> cases[] {
+        { { "--help" }, 0, "Usage" },
+        { { "--loud" }, 2, "Unknown argument" },
+        { { "--render", missing }, 2, "go together" },
+        { { "--program", "Kazoo" }, 2, "Amber Keys" },
+        { { "--plugin", missing }, 1, "no VST3 plug-in" },
+        { { "--render", missing, "--output", missing }, 1, "Cannot read" },
+    };
+
+    for (const auto& [arguments, exitCode, message] : cases)
+    {
+        const auto outcome = runHost (arguments);
+
+        EXPECT_EQ (outcome.exitCode, exitCode) << message;
+        EXPECT_TRUE (outcome.output.contains (message)) << outcome.output;
+    }
+}
+
+} // namespace Orvane::Testing
