@@ -6,6 +6,7 @@
 #include "model/records/Ids.h"
 #include "model/records/ParameterIds.h"
 #include "packs/ExpansionPackArchive.h"
+#include "packs/ExpansionPackExport.h"
 #include "Phrases.h"
 #include "Sounds.h"
 #include "Synthesis.h"
