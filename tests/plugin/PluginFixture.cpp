@@ -31,17 +31,20 @@ juce::File getBuiltHost()
 
 juce::Array<juce::File> getDemoMidiFiles()
 {
-    auto files = getBuiltBundle().getChildFile ("Contents/Resources/Midi").findChildFiles (juce::File::findFiles, false);
+    auto files =
+        getBuiltBundle().getChildFile ("Contents/Resources/Midi").findChildFiles (juce::File::findFiles, false);
     files.sort();
     return files;
 }
 
 juce::File copyBareBundle (const juce::File& target)
 {
-    for (const auto& folder : getBuiltBundle().getChildFile ("Contents").findChildFiles (juce::File::findDirectories, false))
+    for (const auto& folder :
+         getBuiltBundle().getChildFile ("Contents").findChildFiles (juce::File::findDirectories, false))
     {
         const auto copy = target.getChildFile ("Contents").getChildFile (folder.getFileName());
-        EXPECT_TRUE (folder.getFileName() == "Resources" ? copy.createDirectory().wasOk() : folder.copyDirectoryTo (copy));
+        EXPECT_TRUE (folder.getFileName() == "Resources" ? copy.createDirectory().wasOk()
+                                                         : folder.copyDirectoryTo (copy));
     }
 
     return target;

@@ -141,7 +141,7 @@ TEST (MixAnalyser, AnswersWhatIsWrongWithTheSound)
     const auto boomy = listenTo (150.0, 0.5f);
     EXPECT_NEAR (boomy.hpfHz, 85 + 40 * (0.88 - 0.22), 0.5);
     EXPECT_NEAR (boomy.mudCutDb, -1.5 - 4.5 * (0.88 - 0.22), 0.05);
-    EXPECT_NEAR (boomy.airBoostDb, 2 + 6 * (0.55 - 0.06), 0.05);
+    EXPECT_NEAR (boomy.air, 0.58 + 0.4 * (0.55 - 0.06), 0.005);
 
     const auto boxy = listenTo (400.0, 0.5f);
     EXPECT_NEAR (boxy.boxCutDb, -1 - 3.8 * (0.88 - 0.18), 0.05);
