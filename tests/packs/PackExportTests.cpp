@@ -61,7 +61,8 @@ TEST_F (PackExport, FindsSamplesInOtherPresetsFoldersAndWhereTheyCameFrom)
 {
     const juce::Uuid misfiled, imported;
     ASSERT_TRUE (scratch ("song/Samples").createDirectory());
-    ASSERT_TRUE (leadFile().copyFileTo (scratch ("song/Samples/{" + misfiled.toDashedString().toUpperCase() + "}.WAV")));
+    ASSERT_TRUE (
+        leadFile().copyFileTo (scratch ("song/Samples/{" + misfiled.toDashedString().toUpperCase() + "}.WAV")));
     ASSERT_TRUE (leadFile().copyFileTo (scratch ("original.wav")));
 
     writePresetListing ("Borrowed", leadSample.toString());
@@ -112,8 +113,9 @@ TEST_F (PackExport, AFailureSaysWhyAndKeepsTheEarlierArchive)
         { exportPresets ({}), "Select at least one preset to export." },
         { exportPresets ({ "Lead", "Nope" }), "Preset not found: Nope" },
         { exportPresets ({ "Lead", "broken" }), "Failed to encrypt preset: Broken" },
-        { exportPresets ({ "Silent" }), "Failed to export sample \"Hit\" for expansion pack: 1234.\n\nOpen each preset in "
-                                        "Instrument, verify samples play, save the project, then export again." },
+        { exportPresets ({ "Silent" }),
+          "Failed to export sample \"Hit\" for expansion pack: 1234.\n\nOpen each preset in "
+          "Instrument, verify samples play, save the project, then export again." },
         { exportPresets ({ "Lead" }, projectFile), "Failed to process pack cover image." },
         { exportPack (*store, { "Lead" }, "Keys", scratch ("Blocked"), {}), "Failed to create .orvanepack archive." },
         { exportUnsavable(), "Failed to encrypt preset: Pad" },

@@ -23,8 +23,9 @@ TEST_F (PackWork, NewFoldersGetFreeNames)
     for (const auto* name : { "Strings", "Strings", "Str/ings", "" })
         EXPECT_TRUE (store->createPackWork (name, {}));
 
-    EXPECT_EQ (listFolder (ProjectStore::getPackProjectsFolder()),
-               "Strings 2.orvanepackwork, Strings 3.orvanepackwork, Strings.orvanepackwork, Untitled Pack.orvanepackwork");
+    EXPECT_EQ (
+        listFolder (ProjectStore::getPackProjectsFolder()),
+        "Strings 2.orvanepackwork, Strings 3.orvanepackwork, Strings.orvanepackwork, Untitled Pack.orvanepackwork");
 
     juce::String name = "unset", pluginName;
     EXPECT_TRUE (PackFolder::readMeta (store->getPackWorkFolder(), name, pluginName));
