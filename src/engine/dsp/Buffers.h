@@ -2,8 +2,15 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <span>
+
 namespace Orvane
 {
+
+inline std::span<float> samplesOf (juce::AudioBuffer<float>& buffer, int channel) noexcept
+{
+    return { buffer.getWritePointer (channel), static_cast<size_t> (buffer.getNumSamples()) };
+}
 
 /** True when no sample is further from zero than the floor. Sound is mostly recognised by its first sample. */
 bool isSilent (const juce::AudioBuffer<float>& buffer, float floor = 0.0f) noexcept;

@@ -38,12 +38,8 @@ void CompressorStage::compress (juce::AudioBuffer<float>& buffer) noexcept
     const auto dryGain = 1.0f - mix;
 
     for (int channel = 0; channel < std::min (buffer.getNumChannels(), maxBusChannels); ++channel)
-    {
-        auto* samples = buffer.getWritePointer (channel);
-
-        for (int i = 0; i < buffer.getNumSamples(); ++i)
-            samples[i] = compressor.processSample (channel, samples[i]) * wetGain + samples[i] * dryGain;
-    }
+        for (auto& sample : samplesOf (buffer, channel))
+            sample = compressor.processSample (channel, sample) * wetGain + sample * dryGain;
 }
 
 void CompressorStage::change (Setting& setting, float value) noexcept

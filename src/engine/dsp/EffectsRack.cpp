@@ -128,12 +128,8 @@ void EffectsRack::applySaturation (juce::AudioBuffer<float>& buffer) const noexc
     const auto drive = saturationLevel.amount * 4.0f + 1.0f;
 
     for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
-    {
-        auto* samples = buffer.getWritePointer (channel);
-
-        for (int i = 0; i < buffer.getNumSamples(); ++i)
-            samples[i] = saturate (drive * samples[i]);
-    }
+        for (auto& sample : samplesOf (buffer, channel))
+            sample = saturate (drive * sample);
 }
 
 float EffectsRack::saturate (float x) noexcept

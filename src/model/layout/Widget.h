@@ -39,6 +39,9 @@ struct Widget
     /** In place of a parameter's ID: binds a knob to the volume of the zones whose root is zoneRootNote. */
     static constexpr auto zoneVolumeParamId = "__zoneVolume__";
 
+    /** Likewise: makes a label show the status of the Process button. */
+    static constexpr auto processStatusParamId = "processStatusWidget";
+
     WidgetType type = WidgetType::Knob;
     juce::String paramId;
     int zoneRootNote = 48;

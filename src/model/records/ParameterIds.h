@@ -87,9 +87,33 @@ ORVANE_PARAMETER_ID (maxVoices);
 ORVANE_PARAMETER_ID (timeStretch);
 ORVANE_PARAMETER_ID (expansionPresetIndex);
 
-// Found in older trees and in those of the vocal template
+// Found in older trees
 ORVANE_PARAMETER_ID (outputGain);
+
+// The vocal template, apart from its tone bands
 ORVANE_PARAMETER_ID (processTemplate);
+ORVANE_PARAMETER_ID (processDspActive);
+ORVANE_PARAMETER_ID (presence);
+ORVANE_PARAMETER_ID (air);
+ORVANE_PARAMETER_ID (reverbAmount);
+ORVANE_PARAMETER_ID (delayAmount);
+ORVANE_PARAMETER_ID (compressor);
+ORVANE_PARAMETER_ID (ktOutputGain);
+ORVANE_PARAMETER_ID (hpfHz);
+ORVANE_PARAMETER_ID (mudCutDb);
+ORVANE_PARAMETER_ID (boxCutDb);
+ORVANE_PARAMETER_ID (harshCutDb);
+ORVANE_PARAMETER_ID (presenceBoostDb);
+ORVANE_PARAMETER_ID (airBoostDb);
+ORVANE_PARAMETER_ID (ktReverbMix);
+ORVANE_PARAMETER_ID (ktReverbSize);
+ORVANE_PARAMETER_ID (ktReverbDamping);
+ORVANE_PARAMETER_ID (ktReverbPredelayMs);
+ORVANE_PARAMETER_ID (ktDelayMix);
+ORVANE_PARAMETER_ID (ktDelayTimeMs);
+ORVANE_PARAMETER_ID (ktDelayFeedback);
+ORVANE_PARAMETER_ID (peakLimitThresh);
+ORVANE_PARAMETER_ID (peakLimitCeil);
 
 #undef ORVANE_PARAMETER_ID
 
