@@ -46,13 +46,13 @@ void VisualEqProcessor::process (juce::AudioBuffer<float>& buffer, Bus bus) noex
 
 float VisualEqProcessor::getMagnitudeDb (float frequency) const noexcept
 {
-    auto decibels = 0.0f;
+    auto magnitude = 1.0;
 
     for (const auto& slot : slots)
         if (slot.isActive)
-            decibels += EqBandModel::getBandMagnitudeDb (sampleRate, slot.band, frequency);
+            magnitude *= EqBandModel::getBandMagnitude (sampleRate, slot.band, frequency);
 
-    return std::max (decibels, EqBandModel::silenceDb);
+    return juce::Decibels::gainToDecibels (static_cast<float> (magnitude), EqBandModel::silenceDb);
 }
 
 void VisualEqProcessor::updateCoefficients (Slot& slot) const noexcept

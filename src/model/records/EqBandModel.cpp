@@ -112,15 +112,16 @@ juce::dsp::IIR::Coefficients<float>::Ptr makeBandCoefficients (double sampleRate
     return new juce::dsp::IIR::Coefficients<float> (rounded);
 }
 
-float getBandMagnitudeDb (double sampleRate, const VisualEqBandState& band, float frequency) noexcept
+double getBandMagnitude (double sampleRate, const VisualEqBandState& band, float frequency) noexcept
 {
     const auto coefficients = isBandActive (band) ? makeBandCoefficientArray (sampleRate, band) : std::nullopt;
+    return coefficients ? getMagnitude (*coefficients, frequency / sampleRate) : 1.0;
+}
 
-    if (! coefficients)
-        return 0.0f;
-
-    const auto magnitude = getMagnitude (*coefficients, frequency / sampleRate);
-    return juce::Decibels::gainToDecibels (static_cast<float> (magnitude), silenceDb);
+float getBandMagnitudeDb (double sampleRate, const VisualEqBandState& band, float frequency) noexcept
+{
+    return juce::Decibels::gainToDecibels (static_cast<float> (getBandMagnitude (sampleRate, band, frequency)),
+                                           silenceDb);
 }
 
 juce::String formatFrequency (float hz)

@@ -35,7 +35,8 @@ std::optional<CoefficientArray> makeBandCoefficientArray (double sampleRate, con
 /** The same filter as an allocated object, or null. */
 juce::dsp::IIR::Coefficients<float>::Ptr makeBandCoefficients (double sampleRate, const VisualEqBandState& band);
 
-/** The band's response at a frequency in Hz; 0 for an inactive band. Does not allocate. */
+/** The band's response at a frequency in Hz, as a factor or in dB; flat for an inactive band. Does not allocate. */
+double getBandMagnitude (double sampleRate, const VisualEqBandState& band, float frequency) noexcept;
 float getBandMagnitudeDb (double sampleRate, const VisualEqBandState& band, float frequency) noexcept;
 
 /** "440 Hz", "2.5 kHz" */

@@ -14,15 +14,7 @@
 namespace Orvane
 {
 
-namespace
-{
-
-/** In place of a parameter's ID: makes a label show the status of the mix analysis. */
-constexpr auto processStatusParamId = "processStatusWidget";
-
 static_assert (VisualEqControl::numSpectrumBins == SpectrumAnalyser::numBands);
-
-} // namespace
 
 void OrvaneEditor::addWidget (int index)
 {
@@ -95,7 +87,7 @@ void OrvaneEditor::createDialogButton (Entry& entry, const Widget& widget, void 
 
 void OrvaneEditor::createLabel (Entry& entry, const Widget& widget)
 {
-    if (widget.paramId == processStatusParamId)
+    if (widget.paramId == Widget::processStatusParamId)
         return createProcessStatus (entry, widget);
 
     auto& label = entry.create<juce::Label>();
