@@ -24,8 +24,9 @@ public:
     juce::MidiBuffer& collect (const juce::MidiBuffer& fromHost, DemoMidiPlayer& demoPlayer, int numSamples);
 
 private:
-    void exchangeWithKeyboard (int numSamples);
-    bool acceptFromScreen (const juce::MidiMessage& message) noexcept;
+    void showOnKeyboard();
+    void addScreenNotes (int samplePosition);
+    void addScreenNote (const juce::MidiMessage& message, int samplePosition);
 
     juce::MidiKeyboardState keyboardState;
     juce::MidiBuffer events, keyboardEvents;

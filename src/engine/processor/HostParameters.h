@@ -51,11 +51,10 @@ class HostParameters
 public:
     explicit HostParameters (juce::AudioProcessorValueTreeState& state);
 
-    /** Null for a key that is no host parameter. Allocates nothing, but searches: a block keeps what it found. */
-    const HostParameter* find (const juce::Identifier& id) const noexcept;
+    bool contains (const juce::Identifier& id) const noexcept;
 
-    /** For an ID that is known to be a host parameter's. */
-    const HostParameter& operator[] (const juce::Identifier& id) const noexcept { return *find (id); }
+    /** The ID has to be a host parameter's. These search, so whoever asks in every block keeps the result. */
+    const HostParameter& operator[] (const juce::Identifier& id) const noexcept;
     HostParameter& operator[] (const juce::Identifier& id) noexcept;
 
     /** Sets those that a Parameters tree names. */
@@ -70,6 +69,8 @@ public:
     void announceChanges();
 
 private:
+    size_t indexOf (const juce::Identifier& id) const noexcept;
+
     std::deque<HostParameter> all;
 };
 

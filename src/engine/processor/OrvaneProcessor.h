@@ -252,7 +252,7 @@ private:
     void applyTuneParameter();
     void pushParametersToEngine();
     void loadBundleFromBlock();
-    void readHostTempo();
+    std::optional<float> readHostTempo() const;
 
     // These need projectLock.
     bool loadBundleIfNeeded();
@@ -268,12 +268,13 @@ private:
     void applyPreset (const Preset& preset, const ProgramEntry& entry);
     Preset capturePreset (const juce::String& name);
     bool saveBundlePresetCopy (const ProgramEntry& entry);
-    bool saveChangedCopy (const Preset& preset, int programIndex, const juce::File& file);
+    bool saveChangedCopy (Preset& preset, int programIndex, const juce::File& file);
     bool writeUserPreset (const juce::String& safeName);
     juce::ValueTree createStateTree();
     void restoreStateTree (const juce::ValueTree& state);
     void restoreHostParameters (const juce::ValueTree& state);
     void restoreSamples (const juce::ValueTree& state);
+    void findSamples (const juce::ValueTree& samples, const juce::ValueTree& state);
 
     // These need both locks to be free.
     void loadPendingProgram();

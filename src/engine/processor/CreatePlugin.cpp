@@ -1,0 +1,11 @@
+#include "engine/processor/OrvaneProcessor.h"
+
+#include <new>
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter();
+
+/** How JUCE's wrapper makes the instrument. */
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new (std::nothrow) Orvane::OrvaneProcessor();
+}

@@ -1,0 +1,152 @@
+#include "engine/processor/OrvaneProcessor.h"
+
+#include "engine/processor/ParameterTable.h"
+#include "engine/processor/ProgramList.h"
+#include "model/records/Ids.h"
+
+namespace Orvane
+{
+
+bool OrvaneProcessor::saveCurrentPreset()
+{
+    return savePresetToProgram (getCurrentOrSelectedProgram());
+}
+
+bool OrvaneProcessor::savePresetToProgram (int programIndex)
+{
+    const auto entry = getProgramEntry (programIndex);
+
+    if (entry.isUserPreset())
+        return saveAsNewUserPreset (entry.getName());
+
+    const juce::ScopedLock lock (projectLock);
+    const auto indexBefore = currentPresetIndex.exchange (programIndex);
+
+    if (entry.isBundlePreset() ? saveBundlePresetCopy (entry) : savePackPresetCopy (entry))
+        return true;
+
+    currentPresetIndex = indexBefore;
+    return false;
+}
+
+/** The numbered file is the one that counts. The named one takes over when the bundle's presets are renumbered. */
+bool OrvaneProcessor::saveBundlePresetCopy (const ProgramEntry& entry)
+{
+    auto preset = capturePreset (PresetLibrary::makeSafePresetFileName (entry.getName()));
+
+    if (! saveChangedCopy (preset, entry.index, getBundlePresetOverrideFile (entry.index)))
+        return false;
+
+    if (! ProgramList::isChangedCopyName (preset.name))
+        PresetLibrary::writePresetFile (preset, ProgramList::getPresetFile (getUserPresetsFolder(), preset.name));
+
+    return true;
+}
+
+bool OrvaneProcessor::savePackPresetCopy (const ProgramEntry& entry)
+{
+    const juce::ScopedLock lock (projectLock);
+    loadBundleIfNeeded();
+
+    const auto file = getPackPresetOverrideFile (entry);
+    auto preset = capturePreset (entry.getName());
+    return file != juce::File() && saveChangedCopy (preset, currentPresetIndex, file);
+}
+
+bool OrvaneProcessor::saveChangedCopy (Preset& preset, int programIndex, const juce::File& file)
+{
+    preset.parameters.setProperty (ParamId::presetIndex, static_cast<double> (programIndex), nullptr);
+
+    if (! PresetLibrary::savePreset (preset, file))
+        return false;
+
+    project.getParameters().copyPropertiesFrom (preset.parameters, nullptr);
+    return true;
+}
+
+bool OrvaneProcessor::saveAsNewUserPreset (const juce::String& name)
+{
+    const auto safeName = PresetLibrary::makeSafePresetFileName (name);
+    auto loaded = false;
+
+    {
+        const juce::ScopedLock lock (projectLock);
+
+        if (ProgramList::isChangedCopyName (safeName) || ! writeUserPreset (safeName))
+            return false;
+
+        rebuildProgramList();
+
+        if (const auto index = ProgramList::indexOfName (programs, safeName); index >= 0)
+            loaded = applyProgram (index);
+    }
+
+    finishProgramLoad (loaded);
+    return true;
+}
+
+/** Whatever a load of this name would read in place of the new file is replaced too. */
+bool OrvaneProcessor::writeUserPreset (const juce::String& safeName)
+{
+    rebuildProgramList();
+    const auto namesake = programs[ProgramList::indexOfName (programs, safeName)];
+
+    if (namesake.isBundlePreset())
+        return saveBundlePresetCopy (namesake);
+
+    auto preset = capturePreset (safeName);
+    preset.samples = juce::ValueTree (Id::Samples);
+
+    const auto file = ProgramList::getPresetFile (getUserPresetsFolder(), namesake.isUserPreset() ? namesake.getName() : safeName);
+
+    if (! PresetLibrary::savePreset (preset, file))
+        return false;
+
+    return ! namesake.isUserPreset() || namesake.presetFile == file || namesake.presetFile.deleteFile();
+}
+
+bool OrvaneProcessor::deleteUserPreset (int programIndex)
+{
+    const juce::ScopedLock lock (projectLock);
+    const auto entry = getProgramEntry (programIndex);
+
+    if (! entry.isUserPreset() || ! entry.presetFile.deleteFile())
+        return false;
+
+    rebuildProgramList();
+    return true;
+}
+
+Preset OrvaneProcessor::capturePreset (const juce::String& name)
+{
+    Preset preset;
+    preset.name = name;
+    preset.author = project.getManufacturer().isNotEmpty() ? project.getManufacturer() : Product::manufacturer;
+    preset.category = ProjectStore::userCategory;
+    preset.created = juce::Time::getCurrentTime();
+    preset.parameters = captureParametersTree();
+    preset.visualEqBands = project.getUiLayout().makeVisualEqBandsTree();
+    return preset;
+}
+
+juce::ValueTree OrvaneProcessor::captureParametersTree() const
+{
+    const juce::ScopedLock lock (projectLock);
+    juce::ValueTree tree (Id::Parameters);
+
+    for (const auto& row : ParameterTable::rows)
+        if (ParameterTable::isSoundValue (row))
+            tree.setProperty (row.id, static_cast<double> (hostParameters[row.id].getForStorage()), nullptr);
+
+    hostParameters.writeSwitches (tree);
+
+    const auto delaySync = DelaySync::fromTree (project.getParameters());
+    tree.setProperty (ParamId::delaySync, delaySync.isOn, nullptr);
+    tree.setProperty (ParamId::delaySyncDiv, delaySync.division, nullptr);
+
+    // Without it, Mono Glide would be read as the Legato of older presets.
+    tree.setProperty (ParamId::playModeSlots, static_cast<int> (playModeNames.size()), nullptr);
+    return tree;
+}
+
+} // namespace Orvane
