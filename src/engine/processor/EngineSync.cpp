@@ -157,10 +157,10 @@ void EngineSync::push (SoundEngine& engine, float hostBpm) const noexcept
 
 void EngineSync::pushSwitches (SoundEngine& engine) const noexcept
 {
-    for (size_t section = 0; section < switches.size(); ++section)
+    for (unsigned section = 0; section < switches.size(); ++section)
     {
         const auto bypassed = EffectSectionTable::isBypassed (settings.bypassRules[section], switches[section]->isOn());
-        engine.setSectionBypassed (static_cast<int> (section), bypassed);
+        engine.setSectionBypassed (section, bypassed);
     }
 }
 

@@ -57,7 +57,8 @@ const juce::String OrvaneProcessor::getName() const
 {
     const juce::ScopedLock lock (projectLock);
     const auto& name = project.getName();
-    return name.isEmpty() || name == ProjectStore::untitledProjectName || name == "Untitled" ? unnamedInstrumentName : name;
+    return name.isEmpty() || name == ProjectStore::untitledProjectName || name == "Untitled" ? unnamedInstrumentName
+                                                                                             : name;
 }
 
 bool OrvaneProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
@@ -66,18 +67,18 @@ bool OrvaneProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
     return output == juce::AudioChannelSet::mono() || output == juce::AudioChannelSet::stereo();
 }
 
-void OrvaneProcessor::prepareToPlay (double sampleRate, int blockSize)
+void OrvaneProcessor::prepareToPlay (double sampleRate, int maxBlockSize)
 {
     ensureProgramLoaded();
 
-    const juce::dsp::ProcessSpec spec { sampleRate, static_cast<juce::uint32> (std::max (0, blockSize)),
+    const juce::dsp::ProcessSpec spec { sampleRate, static_cast<juce::uint32> (std::max (0, maxBlockSize)),
                                         static_cast<juce::uint32> (std::max (1, getTotalNumOutputChannels())) };
     {
         const juce::ScopedLock lock (projectLock);
         mixAnalyser.prepare (spec);
 
         const juce::ScopedLock blockLock (processLock);
-        engine->prepareToPlay (sampleRate, blockSize);
+        engine->prepareToPlay (sampleRate, maxBlockSize);
         demoPlayer.setSampleRate (sampleRate);
         pushParametersToEngine();
     }

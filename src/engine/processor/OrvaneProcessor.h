@@ -47,7 +47,7 @@ public:
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
 
     /** Loads a program before it returns, if none is loaded or one is waiting, so that the first block sounds. */
-    void prepareToPlay (double sampleRate, int blockSize) override;
+    void prepareToPlay (double sampleRate, int maxBlockSize) override;
     void releaseResources() override;
 
     /** Audio thread. Leaves the MIDI buffer as it is. */

@@ -82,8 +82,8 @@ int OrvaneProcessor::loadBundleSampleFilesOnce()
 juce::File OrvaneProcessor::getPluginModuleFile()
 {
     // Inside a plug-in, JUCE's executable is the module.
-    for (const auto location : { juce::File::currentExecutableFile, juce::File::currentApplicationFile,
-                                 juce::File::invokedExecutableFile })
+    for (const auto location :
+         { juce::File::currentExecutableFile, juce::File::currentApplicationFile, juce::File::invokedExecutableFile })
         if (const auto file = juce::File::getSpecialLocation (location); file.existsAsFile())
             return file;
 
@@ -123,8 +123,8 @@ juce::File OrvaneProcessor::findBundleResourcesFolder (const juce::File& start)
 bool OrvaneProcessor::isProjectRootFolder (const juce::File& folder)
 {
     return folder.isDirectory()
-           && (folder.getChildFile (ProjectStore::bundleBlobFileName).existsAsFile()
-               || folder.getChildFile (ProjectStore::bundleXmlFileName).existsAsFile());
+        && (folder.getChildFile (ProjectStore::bundleBlobFileName).existsAsFile()
+            || folder.getChildFile (ProjectStore::bundleXmlFileName).existsAsFile());
 }
 
 } // namespace Orvane

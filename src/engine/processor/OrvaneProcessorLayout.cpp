@@ -25,14 +25,10 @@ juce::NormalisableRange<float> makeEnvelopeRange (const Row& row)
     const auto span = row.shape - 1.0f;
 
     const auto toSeconds = [span] (float start, float end, float normalised)
-    {
-        return juce::jlimit (start, end, juce::jlimit (0.0f, span, 1000.0f * normalised - 1.0f) / span);
-    };
+    { return juce::jlimit (start, end, juce::jlimit (0.0f, span, 1000.0f * normalised - 1.0f) / span); };
 
     const auto toNormalised = [span] (float start, float end, float seconds)
-    {
-        return juce::jlimit (start, 1.0f, (span * juce::jlimit (start, end, seconds) + 1.0f) * 0.001f);
-    };
+    { return juce::jlimit (start, 1.0f, (span * juce::jlimit (start, end, seconds) + 1.0f) * 0.001f); };
 
     return { row.lowest, row.highest, toSeconds, toNormalised };
 }
@@ -68,8 +64,9 @@ OrvaneProcessor::ParameterLayout OrvaneProcessor::createParameterLayout()
                                                                           row.getChoices(), 0));
                 break;
             case Kind::integer:
-                layout.add (std::make_unique<juce::AudioParameterInt> (
-                    makeParameterId (row.id), row.name, juce::roundToInt (row.lowest), juce::roundToInt (row.highest), 0));
+                layout.add (std::make_unique<juce::AudioParameterInt> (makeParameterId (row.id), row.name,
+                                                                       juce::roundToInt (row.lowest),
+                                                                       juce::roundToInt (row.highest), 0));
                 break;
             case Kind::toggle: addBoolParameter (layout, row.id, row.name); break;
         }

@@ -81,7 +81,8 @@ void OrvaneProcessor::pushParametersToHost (bool includePresetIndex, bool notify
 float OrvaneProcessor::getDelaySyncTime (const juce::ValueTree& tree, float bpm)
 {
     constexpr auto defaultSeconds = 0.5;
-    const auto seconds = limit<double> (0.0, DelayDivisions::longestSeconds, tree.getProperty (ParamId::delayTime, defaultSeconds));
+    const auto seconds =
+        limit<double> (0.0, DelayDivisions::longestSeconds, tree.getProperty (ParamId::delayTime, defaultSeconds));
     return DelaySync::fromTree (tree).getSeconds (static_cast<float> (seconds), bpm);
 }
 

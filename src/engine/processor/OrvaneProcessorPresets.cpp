@@ -97,7 +97,8 @@ bool OrvaneProcessor::writeUserPreset (const juce::String& safeName)
     auto preset = capturePreset (safeName);
     preset.samples = juce::ValueTree (Id::Samples);
 
-    const auto file = ProgramList::getPresetFile (getUserPresetsFolder(), namesake.isUserPreset() ? namesake.getName() : safeName);
+    const auto file =
+        ProgramList::getPresetFile (getUserPresetsFolder(), namesake.isUserPreset() ? namesake.getName() : safeName);
 
     if (! PresetLibrary::savePreset (preset, file))
         return false;

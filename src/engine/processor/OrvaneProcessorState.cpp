@@ -72,7 +72,8 @@ juce::ValueTree OrvaneProcessor::createStateTree()
     hostParameters.writeSwitches (project.getParameters());
 
     auto state = project.createProjectStateTree();
-    const auto loadedProgram = limitToInt (0, ParameterTable::highestPresetIndex, project.getParameters()[ParamId::presetIndex]);
+    const auto loadedProgram =
+        limitToInt (0, ParameterTable::highestPresetIndex, project.getParameters()[ParamId::presetIndex]);
 
     if (const auto shown = hostParameters[ParamId::presetIndex].getIndex(); shown != loadedProgram)
         state.getChildWithName (Id::Parameters).setProperty (hostPresetIndex, shown, nullptr);
@@ -128,7 +129,8 @@ void OrvaneProcessor::restoreStateTree (const juce::ValueTree& state)
     restoreHostParameters (state);
     refreshEngine();
 
-    currentPresetIndex = limitToInt (-1, std::numeric_limits<int>::max(), project.getParameters()[ParamId::presetIndex]);
+    currentPresetIndex =
+        limitToInt (-1, std::numeric_limits<int>::max(), project.getParameters()[ParamId::presetIndex]);
     currentProgram = std::max (0, currentPresetIndex.load());
 
     rebuildProgramList();
@@ -186,7 +188,8 @@ void OrvaneProcessor::findSamples (const juce::ValueTree& samples, const juce::V
 
     // The restored program's own source first: another may give different audio to the same ID.
     searchAround (programs[currentPresetIndex]);
-    pool.loadMissingSamplesFromFolder (ProjectStore::findSamplesFolder (getProjectRootFolder(), state), samples, containerOnly);
+    pool.loadMissingSamplesFromFolder (ProjectStore::findSamplesFolder (getProjectRootFolder(), state), samples,
+                                       containerOnly);
 
     for (const auto& entry : programs)
         searchAround (entry);

@@ -76,7 +76,7 @@ juce::String getChangedCopyName (int bundleIndex)
 bool isChangedCopyName (const juce::String& name)
 {
     return name.startsWithIgnoreCase (changedCopyPrefix.data())
-           && name.substring (static_cast<int> (changedCopyPrefix.size())).containsOnly ("0123456789");
+        && name.substring (static_cast<int> (changedCopyPrefix.size())).containsOnly ("0123456789");
 }
 
 juce::File getPresetFile (const juce::File& folder, const juce::String& name)

@@ -106,6 +106,9 @@ public:
     /** Takes the names, parameters, zones and layout that the tree has. Samples and demos stay. No file work. */
     void restoreProjectStateTree (const juce::ValueTree& state);
 
+    /** Where a type occurs more than once, the last child counts. */
+    static juce::ValueTree getLastChildOfType (const juce::ValueTree& tree, const juce::Identifier& type);
+
     /** Drops the samples and zones, and resets the parameters. */
     void clearSoundContent (bool notify);
 
@@ -379,9 +382,6 @@ private:
     void loadZonesOfFirstPreset (const juce::File& folder);
     juce::Array<juce::File> getSampleFoldersInSession (const juce::String& safeName) const;
     juce::ValueTree describeSamples (const juce::Array<juce::Uuid>& ids) const;
-
-    /** Where a type occurs more than once, the last child counts. */
-    static juce::ValueTree getLastChildOfType (const juce::ValueTree& tree, const juce::Identifier& type);
 
     static juce::File choosePresetsFolder (const juce::File& file, bool legacyAllowed);
 

@@ -1,12 +1,14 @@
 #include "engine/processor/OrvaneProcessor.h"
 
+#include "ui/editor/OrvaneEditor.h"
+
 namespace Orvane
 {
 
 juce::AudioProcessorEditor* OrvaneProcessor::createEditor()
 {
     ensureProjectLoaded();
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new OrvaneEditor (*this);
 }
 
 } // namespace Orvane

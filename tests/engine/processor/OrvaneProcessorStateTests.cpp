@@ -1,0 +1,186 @@
+#include "engine/processor/ProcessorFixture.h"
+
+namespace Orvane::Testing
+{
+
+namespace
+{
+
+using ProcessorState = ProcessorTest;
+
+juce::MemoryBlock toStateBlock (const juce::String& text)
+{
+    juce::MemoryOutputStream block;
+    block << "VC2!";
+    block.writeInt ((int) text.getNumBytesAsUTF8());
+    block.writeString (text);
+    return block.getMemoryBlock();
+}
+
+template <typename Change>
+juce::MemoryBlock changeState (const juce::MemoryBlock& state, Change&& change)
+{
+    auto tree =
+        juce::ValueTree::fromXml (*juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize()));
+    change (tree);
+    return toStateBlock (tree.toXmlString());
+}
+
+} // namespace
+
+TEST_F (ProcessorState, BringsBackTheProgramItsAudioAndItsBytes)
+{
+    writeUserPreset ("Mine", R"(masterVolume="0.9" tune="10")");
+    installPack();
+    bundle.addDemoMidi ("Demo");
+    bundle.write();
+
+    for (const auto program : { 0, 1, 3, 2 })
+    {
+        Instance original;
+        original.prepare();
+        original->setCurrentProgram (program == 2 ? 3 : 0);
+        original->setCurrentProgram (program);
+        const auto state = original.save();
+
+        Instance restored;
+        restored.restore (state);
+        restored.prepare();
+        EXPECT_EQ (restored->getCurrentProgram(), program);
+        EXPECT_EQ (restored.save(), state) << program;
+
+        const auto audio = original.playNote();
+        EXPECT_GT (peak (audio), 0.05);
+        EXPECT_EQ (maxDifference (restored.playNote(), audio), 0.0) << program;
+    }
+}
+
+TEST_F (ProcessorState, GivesEveryParameterBackToTheLastBit)
+{
+    Instance instance;
+    auto state = instance.save();
+    instance.restore (state);
+    EXPECT_EQ (instance.save(), state);
+
+    instance.prepare();
+    juce::Random random (3);
+
+    for (int round = 0; round < 40; ++round)
+    {
+        instance.randomiseParameters (random);
+        const auto values = instance.getNormalisedValues();
+        const auto playMode = instance.get (ParamId::playMode);
+        state = instance.save();
+
+        instance.randomiseParameters (random);
+        instance.restore (state);
+        ASSERT_EQ (instance.getNormalisedValues(), values);
+        ASSERT_EQ (instance.save(), state);
+        ASSERT_EQ (instance.shown (ParamId::playMode), playMode);
+        ASSERT_EQ (instance->getCurrentProgram(), 0);
+    }
+}
+
+TEST_F (ProcessorState, ThatIsDamagedOrEmptyChangesNothing)
+{
+    Instance instance;
+    instance.prepare();
+    const auto good = instance.save();
+
+    const juce::MemoryBlock cases[] {
+        {},
+        { "VC2!\xff\xff\xff\x7f<\xff\xf0", 11 },
+        { good.getData(), good.getSize() / 2 },
+        toStateBlock (R"(<OrvaneProject><Parameters masterVolume="0"/><Mappings/><Samples/></OrvaneProject>)"),
+        toStateBlock (juce::String::repeatedString ("<Mappings>", 200000)),
+    };
+
+    for (const auto& state : cases)
+    {
+        instance.restore (state);
+        EXPECT_EQ (instance.save(), good);
+    }
+
+    EXPECT_EQ (instance.hear(), 200);
+}
+
+TEST_F (ProcessorState, OutlivesALoadThatWasStillWaiting)
+{
+    Instance instance;
+    instance.prepare();
+    instance->setCurrentProgram (1);
+    instance.set (ParamId::masterVolume, 0.875f);
+    const auto state = instance.save();
+
+    auto numRefreshes = 0;
+    instance->stateChangedCallback = [&] { ++numRefreshes; };
+
+    onAnotherThread (
+        [&]
+        {
+            instance->setCurrentProgram (0);
+            instance.restore (state);
+        });
+
+    deliverPostedMessages();
+    instance.prepare();
+    EXPECT_EQ (instance.save(), state);
+    EXPECT_EQ (numRefreshes, 1);
+}
+
+TEST_F (ProcessorState, KeepsTheRecordsOfSamplesWhosePackIsMissing)
+{
+    const auto pack = installPack();
+    Instance original;
+    original->loadProgram (2);
+    const auto state = original.save();
+    ASSERT_TRUE (pack.deleteRecursively());
+
+    Instance restored;
+    restored.restore (state);
+    restored.prepare();
+    EXPECT_EQ (restored.hear(), 0);
+    EXPECT_EQ (restored.save(), state);
+}
+
+TEST_F (ProcessorState, IsCompletedFromTheBundleAndHeedsTheBanOnWavFiles)
+{
+    installPack();
+    Instance instance;
+    instance.prepare();
+    instance->setCurrentProgram (2);
+    const auto state = instance.save();
+
+    Instance restored;
+    restored.prepare();
+    restored.restore (changeState (state,
+                                   [] (juce::ValueTree& tree)
+                                   {
+                                       tree.getChildWithName (Id::UILayout).removeAllChildren (nullptr);
+                                       tree.getChildWithName (Id::Samples).removeAllChildren (nullptr);
+                                   }));
+    EXPECT_TRUE (restored->getWidget (1).has_value());
+    EXPECT_EQ (restored.hear(), 300);
+
+    restored.restore (
+        changeState (state, [] (juce::ValueTree& tree) { tree.setProperty (Id::samplesEncrypted, true, nullptr); }));
+    EXPECT_EQ (restored.hear(), 0);
+}
+
+TEST_F (ProcessorState, IsSavedWithoutReloadingABundleThatHasNeitherNameNorWidgets)
+{
+    bundle.name = {};
+    bundle.layout.clearWidgets();
+    bundle.write();
+
+    Instance instance;
+    instance.prepare();
+    instance.set (ParamId::masterVolume, 0.125f);
+    instance.playNote (512);
+    instance.save();
+
+    EXPECT_GT (peak (instance.render()), 0.05);
+    EXPECT_EQ (instance.get (ParamId::masterVolume), 0.125f);
+}
+
+} // namespace Orvane::Testing

@@ -1,0 +1,105 @@
+#include "engine/processor/ProcessorFixture.h"
+
+#include <future>
+
+namespace Orvane::Testing
+{
+
+using ProcessorThreads = ProcessorTest;
+
+TEST_F (ProcessorThreads, FindNoLockHeldWhenTheHostIsTold)
+{
+    struct CallingBack final : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor* source, int, float) override { callBack (*source); }
+        void audioProcessorChanged (juce::AudioProcessor* source, const ChangeDetails&) override { callBack (*source); }
+
+        /** Saving takes both locks, so this never returns while either is held. */
+        void callBack (juce::AudioProcessor& source)
+        {
+            juce::MemoryBlock state;
+            onAnotherThread ([&] { source.getStateInformation (state); });
+            ++numCalls;
+        }
+
+        int numCalls = 0;
+    } host;
+
+    Instance instance;
+    instance->addListener (&host);
+    instance.prepare();
+    const auto state = instance.save();
+
+    instance->setCurrentProgram (1);
+    instance->applyProcessProfile();
+    EXPECT_TRUE (instance->saveAsNewUserPreset ("Mine"));
+    instance.restore (state);
+    EXPECT_GT (host.numCalls, 62);
+    instance->removeListener (&host);
+}
+
+TEST_F (ProcessorThreads, ShareThePlayingInstrumentSafely)
+{
+    for (unsigned section = 0; section < EffectSectionTable::numSections; ++section)
+        bundle.addWidget (WidgetType::BypassButton, EffectSectionTable::getBypassParameterId (section));
+
+    const auto eqIndex = bundle.layout.widgets.size();
+    bundle.addWidget (WidgetType::VisualEq);
+    bundle.addDemoMidi ("Demo");
+    bundle.write();
+
+    Instance instance;
+    instance.prepare();
+    const auto state = instance.save();
+    std::atomic<bool> finished { false };
+
+    const auto keepRunning = [&] (std::function<void (juce::Random&)> step)
+    {
+        return std::async (std::launch::async,
+                           [&finished, step]
+                           {
+                               for (juce::Random random (4); ! finished; std::this_thread::yield())
+                                   step (random);
+                           });
+    };
+
+    std::future<void> threads[] {
+        keepRunning (
+            [&] (juce::Random& random)
+            {
+                EXPECT_TRUE (std::isfinite (peak (instance.render ({ Instance::noteOn (random.nextInt (128)) }, 256))));
+
+                if (random.nextInt (50) == 0)
+                    instance->setCurrentProgram (random.nextInt (instance->getNumPrograms()));
+            }),
+        keepRunning ([&] (juce::Random& random) { instance.randomiseParameters (random); }),
+        keepRunning ([&] (juce::Random& random) { instance.restore (random.nextBool() ? state : instance.save()); }),
+    };
+
+    for (int round = 0; round < 12; ++round)
+    {
+        UiLayout layout;
+        instance->copyUiLayout (layout);
+        instance->selectProgram (round % 3);
+        instance->applyProcessProfile();
+        instance->setVisualEqBands (eqIndex, { { { .gain = (float) round } } }, 1);
+        instance->setZoneVolume (60, 0.5f);
+        instance->setDelayDivision (round);
+        instance->loadMidiDemo (0);
+        EXPECT_TRUE (instance->saveAsNewUserPreset ("Mine"));
+        deliverPostedMessages();
+    }
+
+    finished = true;
+
+    for (auto& thread : threads)
+        thread.get();
+
+    instance->stopMidiDemo();
+    instance.restore (state);
+    deliverPostedMessages();
+    instance.render();
+    EXPECT_EQ (instance.hear(), 200);
+}
+
+} // namespace Orvane::Testing
