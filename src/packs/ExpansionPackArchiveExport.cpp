@@ -102,8 +102,10 @@ private:
         for (const auto& sample : allSamples)
         {
             const auto id = sample[Id::id].toString();
-            const auto source = resolveSampleSource (sample, presetsFolder, projectSamplesFolder, projectPresetsFolder,
-                                                     presetNames, searchFolders);
+            const auto isInPool = store.getSamplePool().getSampleBuffer (juce::Uuid (id)) != nullptr;
+            const auto source = isInPool ? juce::File()
+                                         : resolveSampleSource (sample, presetsFolder, projectSamplesFolder,
+                                                                projectPresetsFolder, presetNames, searchFolders);
 
             if (id.isNotEmpty() && ! exportSample (id, source, root.getChildFile (FolderNames::samples), store, done))
                 return juce::Result::fail (describeSampleFailure (sample));
