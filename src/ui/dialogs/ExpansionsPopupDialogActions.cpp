@@ -9,8 +9,8 @@ namespace Orvane
 
 void ExpansionsPopupDialog::openPackPicker()
 {
-    ExpansionPackPickerDialog::show (
-        this, [this] (const juce::File& file) { installFromFile (file); }, pickerTitle);
+    const auto install = [this] (const juce::File& file) { installFromFile (file); };
+    ExpansionPackPickerDialog::show (this, install, pickerTitle);
 }
 
 void ExpansionsPopupDialog::installFromFile (const juce::File& file)

@@ -1,9 +1,17 @@
 #include "ui/dialogs/FramelessDialogWindow.h"
 
+#include "ui/look/Palette.h"
+
 namespace Orvane
 {
 namespace
 {
+
+/** Transparent. On a desktop without transparent windows JUCE makes it opaque, and then it must not be black. */
+juce::Colour getBackdrop()
+{
+    return Palette::panel.withAlpha (0.0f);
+}
 
 float getScaleOf (const juce::Component* parent)
 {
@@ -21,7 +29,7 @@ juce::Rectangle<int> getWorkAreaAround (juce::Rectangle<int> screenBounds)
 
 FramelessDialogWindow::FramelessDialogWindow (std::unique_ptr<juce::Component> dialog, juce::Component* parent,
                                               bool shouldBeModal)
-    : DialogWindow ({}, juce::Colours::transparentBlack, true, true, getScaleOf (parent)),
+    : DialogWindow ({}, getBackdrop(), true, true, getScaleOf (parent)),
       Dependant (parent),
       isModal (shouldBeModal)
 {

@@ -59,7 +59,7 @@ void drawFolderIcon (juce::Graphics& g, juce::Rectangle<float> area, bool isPare
     g.fillRoundedRectangle (tabRow.withWidth (tabRow.getWidth() * 0.42f), 2.0f);
 
     g.setColour (Palette::lightGold.withAlpha (0.55f));
-    g.drawRoundedRectangle (body.expanded (0.0f, body.getHeight() * 0.22f), 4.0f, 1.2f);
+    g.drawRoundedRectangle (body.withTrimmedTop (-0.22f * body.getHeight()), 4.0f, 1.2f);
 }
 
 } // namespace Orvane::PackArtwork

@@ -1,0 +1,97 @@
+#include "ui/dialogs/ExpansionPackPickerDialog.h"
+
+#include "support/Sandbox.h"
+#include "ui/dialogs/DialogFixture.h"
+
+namespace Orvane::Testing
+{
+namespace
+{
+
+struct PackPicker : public DialogFixture
+{
+    PackPicker()
+    {
+        for (const auto* path : { "Zither.orvanepack", "brass.ORVANEPACK", "notes.txt", "Bought/Choir.orvanepack",
+                                  "Deep/Down/Drums.orvanepack" })
+            writeTextFile (scratch (path), "pack");
+
+        ExpansionPackPickerDialog::rememberFolder (scratch());
+    }
+
+    ExpansionPackPickerDialog& open()
+    {
+        return *ExpansionPackPickerDialog::show (
+            parent.get(), [this] (const juce::File& file) { chosen.add (file.getFileName()); }, {});
+    }
+
+    juce::StringArray chosen;
+};
+
+} // namespace
+
+TEST_F (PackPicker, ListsPacksAndTheFoldersThatHoldThem)
+{
+    auto& picker = open();
+    EXPECT_EQ (listRows (picker).joinIntoString (", "), "Parent Folder, Bought, brass.ORVANEPACK, Zither.orvanepack");
+
+#if ! JUCE_WINDOWS
+    picker.navigateTo (juce::File ("/"));
+    EXPECT_FALSE (listRows (picker).contains ("Parent Folder"));
+#endif
+}
+
+TEST_F (PackPicker, ForgetsTheSelectionButRemembersTheFolder)
+{
+    auto& picker = open();
+    clickRow (picker, 2);
+    EXPECT_TRUE (get<juce::Button> (picker, "Install").isEnabled());
+
+    clickRow (picker, 1);
+    EXPECT_FALSE (get<juce::Button> (picker, "Install").isEnabled());
+    EXPECT_NE (find<juce::Label> (picker, "No file selected"), nullptr);
+
+    clickButton (picker, "Cancel");
+    EXPECT_TRUE (chosen.isEmpty());
+    EXPECT_EQ (listRows (open()).joinIntoString (", "), "Parent Folder, Choir.orvanepack");
+
+    scratch ("Bought").deleteRecursively();
+    EXPECT_TRUE (ExpansionPackPickerDialog::getLastFolder()
+                 == juce::File::getSpecialLocation (juce::File::userDocumentsDirectory));
+}
+
+TEST_F (PackPicker, InstallsThePackThatItNames)
+{
+    auto& picker = open();
+    clickRow (picker, 2);
+    pressKey (get<juce::ListBox> (picker), juce::KeyPress::downKey);
+    EXPECT_NE (find<juce::Label> (picker, "Zither.orvanepack"), nullptr);
+
+    clickButton (picker, "Install");
+    EXPECT_EQ (chosen.joinIntoString (", "), "Zither.orvanepack");
+    EXPECT_EQ (countOpenedWindows(), 0);
+}
+
+TEST_F (PackPicker, DoubleClickOnAFolderDoesNotInstallThePackThatComesToLieThere)
+{
+    auto& picker = open();
+    doubleClick (picker, centreOfRow (picker, 1));
+    EXPECT_EQ (picker.getNameForRow (1), "Choir.orvanepack");
+    ASSERT_TRUE (chosen.isEmpty());
+
+    doubleClick (picker, centreOfRow (picker, 1));
+    EXPECT_EQ (chosen.joinIntoString (", "), "Choir.orvanepack");
+    EXPECT_EQ (countOpenedWindows(), 0);
+}
+
+TEST (PackFileSize, IsGivenInKilobytesOrMegabytes)
+{
+    const std::pair<juce::int64, const char*> cases[] {
+        { 0, "" }, { 1500, "1.46484 KB" }, { 2048, "2 KB" }, { 1048575, "1024 KB" }, { 1048576, "1.0 MB" }
+    };
+
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ (ExpansionPackPickerDialog::formatFileSize (bytes), text);
+}
+
+} // namespace Orvane::Testing
