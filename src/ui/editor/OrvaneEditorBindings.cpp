@@ -130,7 +130,12 @@ void OrvaneEditor::createPresetSelector (Entry& entry, const Widget& widget)
     auto& selector = entry.create<PresetSelectorControl>();
     selector.setStyle (PresetSelectorControl::makeStyle (widget));
     entry.refresh = [this, &selector] { refreshPresetSelector (selector); };
-    selector.onPresetSelected = [this] (int index) { instrument.selectProgram (index); };
+
+    selector.onPresetSelected = [this, &selector] (int index)
+    {
+        instrument.selectProgram (index);
+        refreshPresetSelector (selector); // a preset that could not be read must not show as loaded
+    };
 }
 
 void OrvaneEditor::refreshPresetSelector (PresetSelectorControl& selector)
