@@ -1,5 +1,4 @@
 #include "engine/processor/OrvaneProcessor.h"
-
 #include "ui/editor/OrvaneEditor.h"
 
 namespace Orvane
@@ -7,7 +6,6 @@ namespace Orvane
 
 juce::AudioProcessorEditor* OrvaneProcessor::createEditor()
 {
-    ensureProjectLoaded();
     return new OrvaneEditor (*this);
 }
 
