@@ -76,6 +76,8 @@ void OrvaneProcessor::prepareToPlay (double sampleRate, int maxBlockSize)
     {
         const juce::ScopedLock lock (projectLock);
         mixAnalyser.prepare (spec);
+        vocalTemplate.prepare (spec);
+        vocalTemplate.setProject (&project.getParameters(), &project.getUiLayout().widgets);
 
         const juce::ScopedLock blockLock (processLock);
         engine->prepareToPlay (sampleRate, maxBlockSize);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/mix/MixAnalyser.h"
+#include "engine/mix/VocalTemplateProcessor.h"
 #include "engine/processor/BlockMidi.h"
 #include "engine/processor/EngineSync.h"
 #include "engine/processor/HostParameters.h"
@@ -290,6 +291,7 @@ private:
     ProjectStore project;
     juce::Array<ProgramEntry> programs;
     MixAnalyser mixAnalyser;
+    VocalTemplateProcessor vocalTemplate; // kept prepared, but not in the sound path
     bool bundleSamplesScanned = false;
 
     /** The sample list of a restored state, for as long as its zones play. It keeps the records of missing files. */
