@@ -1,6 +1,7 @@
 #include "model/files/AppFolders.h"
 #include "packs/ExpansionPackArchive.h"
 #include "plugin/PluginFixture.h"
+#include "support/MessageLoop.h"
 #include "support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +11,23 @@ namespace Orvane::Testing
 namespace
 {
 
-std::vector<float> getValues (const Plugin& plugin)
+/** Gives the host a user preset and the demo's pack beside the bundle's programs, and names one of each kind. */
+juce::StringArray installProgramsOfEachKind()
 {
-    std::vector<float> values;
+    EXPECT_TRUE (ExpansionPackArchive::installPack (getBuiltPack(), "Orvane", false).success);
+    writeTextFile (AppFolders::getUserData().getChildFile ("Orvane/Presets/Mine.orvanepreset"),
+                   R"(<Preset name="Mine" category="User"><Parameters tune="37" reverbMix="0.3"/><Samples/></Preset>)");
 
-    for (const auto* parameter : plugin.getParameters())
-        values.push_back (parameter->getValue());
+    return { "Legato Lead", "Mine", "Glass Bells" };
+}
 
-    return values;
+/** A value that the parameter holds exactly: "Preset" has 255 steps, and "Attack" ends at 0.8. */
+float pickValue (const juce::AudioProcessorParameter& parameter, juce::Random& random)
+{
+    if (parameter.isDiscrete())
+        return (float) random.nextInt (parameter.getNumSteps()) / (float) (parameter.getNumSteps() - 1);
+
+    return (float) random.nextInt ({ 1, 200 }) / 255.0f;
 }
 
 /** Changes what the plug-in saved, inside the envelope that the host puts around it. */
@@ -39,11 +49,7 @@ juce::MemoryBlock damage (const juce::MemoryBlock& state, const std::function<vo
 
 TEST (BuiltPluginState, ASongReopensAndSoundsTheSame)
 {
-    ASSERT_TRUE (ExpansionPackArchive::installPack (getBuiltPack(), "Orvane", false).success);
-    writeTextFile (AppFolders::getUserData().getChildFile ("Orvane/Presets/Mine.orvanepreset"),
-                   R"(<Preset name="Mine" category="User"><Parameters tune="37" reverbMix="0.3"/><Samples/></Preset>)");
-
-    for (const auto* program : { "Legato Lead", "Mine", "Glass Bells" })
+    for (const auto& program : installProgramsOfEachKind())
     {
         SCOPED_TRACE (program);
 
@@ -63,10 +69,45 @@ TEST (BuiltPluginState, ASongReopensAndSoundsTheSame)
         const auto audio = original.play (62);
         EXPECT_GT (peak (audio), 0.02);
         EXPECT_LT (maxDifference (reopened.play (62), audio), 1.0e-6);
-        EXPECT_EQ (getValues (reopened), getValues (original));
         EXPECT_EQ (reopened->getProgramName (reopened->getCurrentProgram()), program);
         EXPECT_TRUE (reopened.saveState() == state);
     }
+}
+
+TEST (BuiltPluginState, EveryParameterComesBack)
+{
+    juce::Random random (1);
+
+    for (const auto& program : installProgramsOfEachKind())
+    {
+        Plugin original, reopened;
+        original.start (program);
+        Host::render (*original, {}, 0.01);
+
+        for (auto* parameter : original.getParameters())
+            parameter->setValueNotifyingHost (pickValue (*parameter, random));
+
+        Host::render (*original, {}, 0.01);
+        reopened.restoreState (original.saveState());
+
+        for (const auto* parameter : original.getParameters())
+            EXPECT_NEAR (reopened.getParameter (parameter->getName (64)).getValue(), parameter->getValue(), 1.0e-6)
+                << program << ", " << parameter->getName (64);
+    }
+}
+
+TEST (BuiltPluginState, TheHostShowsTheValuesOfAProgramThatItChose)
+{
+    Plugin plugin;
+    plugin.start();
+    plugin->setCurrentProgram (plugin.getProgramNames().indexOf ("Aurora Pad"));
+
+    EXPECT_TRUE (runMessageLoopUntil (
+        [&]
+        {
+            Host::render (*plugin, {}, 0.01);
+            return std::abs (plugin.getParameter ("Reverb Size").getValue() - 0.85f) < 1.0e-6f;
+        }));
 }
 
 TEST (BuiltPluginState, ADamagedOneChangesNothing)

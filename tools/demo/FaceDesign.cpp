@@ -185,7 +185,7 @@ void addAutoMix (Face& face, Area area)
 {
     auto room = face.addPanel (area, "Auto Mix");
     face.addLabel (room.removeFromBottom (20), "Sets tone, space and dynamics in one step").paramId =
-        "processStatusWidget";
+        Widget::processStatusParamId;
     face.addCombo (room.removeFromLeft (room.getWidth() / 2).reduced (6, 0), {}, ParamId::processProfile);
 
     auto& button =
