@@ -18,14 +18,14 @@ class Mouse
 public:
     ~Mouse() { XCloseDisplay (display); }
 
-    /** The plug-in's own window lies innermost in the host's. */
+    /** The plug-in's own window lies innermost in the host's, below the one that JUCE adds to catch keys. */
     Window findInnermost (Window window) const
     {
         Window root = 0, parent = 0, *children = nullptr;
         unsigned numChildren = 0;
         XQueryTree (display, window, &root, &parent, &children, &numChildren);
 
-        const auto innermost = numChildren == 0 ? window : findInnermost (children[numChildren - 1]);
+        const auto innermost = numChildren == 0 ? window : findInnermost (children[0]);
         XFree (children);
         return innermost;
     }

@@ -109,6 +109,7 @@ void addEqualiser (Face& face, Area area)
     graph.visualEqAccentColour = Colour::amber;
     graph.visualEqZeroLineColour = Colour::edge;
     graph.visualEqSpectrumColour = Colour::amber;
+    graph.visualEqSpectrumPeakScale = 0.8f;
     graph.visualEqSpectrumFillOpacity = 0.16f;
     graph.visualEqSpectrumLineOpacity = 0.6f;
 }
