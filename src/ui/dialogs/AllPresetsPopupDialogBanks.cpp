@@ -1,6 +1,7 @@
 #include "ui/dialogs/AllPresetsPopupDialog.h"
 
 #include "packs/ExpansionPackArchive.h"
+#include "ui/dialogs/ProjectPrograms.h"
 
 #include <algorithm>
 
@@ -68,6 +69,18 @@ AllPresetsPopupDialog::ListData AllPresetsPopupDialog::buildListDataFromNames (c
         listData.banks.add (std::move (factory));
 
     return listData;
+}
+
+AllPresetsPopupDialog::ListData AllPresetsPopupDialog::buildListDataFromProject (const ProjectStore& store,
+                                                                                 const juce::String& fallbackName)
+{
+    auto programs = ProjectPrograms::buildProgramEntriesFromProject (store);
+
+    for (const auto& folder : ExpansionPackArchive::listInstalledPacks (store.getProjectDisplayName (fallbackName)))
+        for (const auto& file : ExpansionPackArchive::getPackPresetFiles (folder))
+            programs.add ({ file, folder, ProgramEntry::packPresetIndex });
+
+    return buildListData (programs);
 }
 
 int AllPresetsPopupDialog::countItems (const juce::Array<Bank>& banks)

@@ -79,9 +79,7 @@ void addPackPrograms (juce::Array<ProgramEntry>& programs, const juce::File& fol
 
 juce::String getPackWorkDisplayName (const juce::File& folder)
 {
-    const juce::String suffix (PackFolder::workFolderSuffix);
-    const auto name = folder.getFileName();
-    return name.endsWithIgnoreCase (suffix) ? name.dropLastCharacters (suffix.length()) : name;
+    return PackFolder::hasWorkFolderSuffix (folder) ? PackFolder::getPackName (folder) : folder.getFileName();
 }
 
 juce::String getCurrentPackName (const ProjectStore& store)
