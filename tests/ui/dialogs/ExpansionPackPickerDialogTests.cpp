@@ -84,6 +84,30 @@ TEST_F (PackPicker, DoubleClickOnAFolderDoesNotInstallThePackThatComesToLieThere
     EXPECT_EQ (countOpenedWindows(), 0);
 }
 
+TEST_F (PackPicker, TakesAPackFromTheChooserAndShowsTheFolderOfAnyOtherFile)
+{
+    if (juce::FileChooser::isPlatformDialogAvailable())
+        GTEST_SKIP() << "Only JUCE's own chooser can be driven.";
+
+    auto& picker = open();
+
+    const auto choose = [&] (const juce::String& path)
+    {
+        clickButton (picker, "Open .orvanepack");
+        auto& chooser = getOnDesktop<juce::FileChooserDialogBox>();
+        get<juce::FileBrowserComponent> (chooser).setFileName (path);
+        settle();
+        clickButton (chooser, "Open");
+    };
+
+    choose (writeTextFile (scratch ("Bought/receipt.txt"), "paid").getFullPathName());
+    EXPECT_EQ (listRows (picker).joinIntoString (", "), "Parent Folder, Choir.orvanepack");
+
+    choose ("Choir.orvanepack");
+    EXPECT_EQ (chosen.joinIntoString (", "), "Choir.orvanepack");
+    EXPECT_EQ (countOpenedWindows(), 0);
+}
+
 TEST (PackFileSize, IsGivenInKilobytesOrMegabytes)
 {
     const std::pair<juce::int64, const char*> cases[] {
