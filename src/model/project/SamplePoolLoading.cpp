@@ -1,5 +1,6 @@
 #include "model/project/SamplePool.h"
 
+#include "model/files/SafeFolders.h"
 #include "model/files/SampleFileCodec.h"
 #include "model/project/SampleFileFinder.h"
 
@@ -68,18 +69,15 @@ bool SamplePool::loadMissingSamplesFromFolders (const SampleFolders& where, cons
 
 int SamplePool::loadSampleFilesFromFolder (const juce::File& folder)
 {
-    if (! folder.isDirectory())
-        return 0;
-
-    const auto pattern = juce::String ("*") + SampleFileCodec::fileExtension;
     auto numAdded = 0;
 
-    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, pattern))
+    for (const auto& file : SafeFolders::listFiles (folder))
     {
         SampleEntry entry;
 
-        if (SampleFileCodec::readSampleHeader (file, entry.info) && findEntry (entry.info.id) == nullptr
-            && SampleFileCodec::readSampleFile (file, entry.info, entry.buffer) && insert (std::move (entry)))
+        if (SampleFileCodec::hasSampleFileExtension (file) && SampleFileCodec::readSampleHeader (file, entry.info)
+            && findEntry (entry.info.id) == nullptr && SampleFileCodec::readSampleFile (file, entry.info, entry.buffer)
+            && insert (std::move (entry)))
             ++numAdded;
     }
 
