@@ -2,8 +2,25 @@
 
 #include "support/BundleFixture.h"
 
+#include <juce_audio_processors/juce_audio_processors.h>
+
 namespace Orvane::Testing
 {
+namespace
+{
+
+juce::String listRunningSections (const juce::ValueTree& parameters)
+{
+    juce::StringArray running;
+
+    for (unsigned index = 0; index < EffectSectionTable::numSections; ++index)
+        if (! EffectSectionTable::readSectionBypass (parameters, index))
+            running.add (EffectSectionTable::getSectionName (index));
+
+    return running.joinIntoString (" ");
+}
+
+} // namespace
 
 TEST (EffectSectionTable, ReadsBoolsOfEveryKind)
 {
@@ -35,17 +52,36 @@ TEST (EffectSectionTable, TheLayoutDecidesWhichSectionsRun)
                                     { { "bypassDelay", switchedOff }, { "bypassReverb", switchedOff } });
         EffectSectionTable::applyLayoutBypass (bundle.layout, parameters);
 
-        juce::StringArray running;
-
-        for (unsigned index = 0; index < EffectSectionTable::numSections; ++index)
-            if (! EffectSectionTable::readSectionBypass (parameters, index))
-                running.add (EffectSectionTable::getSectionName (index));
-
-        EXPECT_EQ (running.joinIntoString (" "),
+        EXPECT_EQ (listRunningSections (parameters),
                    switchedOff ? "Reverb EQ Autotune Portamento" : "Reverb Delay EQ Autotune Portamento");
     }
 
     EXPECT_STREQ (EffectSectionTable::getBypassParameterId (20), "bypassFilter");
+}
+
+TEST (EffectSectionTable, OnlyASectionWithABypassButtonFollowsTheHostsSwitch)
+{
+    BundleFixture bundle;
+    bundle.addWidget (WidgetType::Knob, "reverbMix");
+
+    for (const auto* id : { "bypassDelay", "bypassChorus", "bypassPhaser", "bypassFlanger" })
+        bundle.addWidget (WidgetType::BypassButton, id);
+
+    juce::AudioProcessorValueTreeState::ParameterLayout hostParameters;
+    hostParameters.add (std::make_unique<juce::AudioParameterBool> ("bypassDelay", "", true),
+                        std::make_unique<juce::AudioParameterBool> ("bypassChorus", "", false),
+                        std::make_unique<juce::AudioParameterBool> ("bypassReverb", "", true),
+                        std::make_unique<juce::AudioParameterBool> ("bypassFilter", "", false),
+                        std::make_unique<juce::AudioParameterFloat> ("bypassPhaser", "", 0.0f, 1.0f, 0.0f));
+
+    juce::AudioProcessorGraph anyProcessor;
+    juce::AudioProcessorValueTreeState state (anyProcessor, nullptr, "State", std::move (hostParameters));
+    juce::ValueTree parameters (Id::Parameters,
+                                { { "bypassChorus", true }, { "bypassPhaser", true }, { "bypassFlanger", true } });
+    EffectSectionTable::applyLayoutBypass (bundle.layout, parameters, &state);
+
+    // The phaser's parameter is no switch and the flanger has none, so those two stay as the tree had them.
+    EXPECT_EQ (listRunningSections (parameters), "Reverb Chorus");
 }
 
 } // namespace Orvane::Testing
