@@ -1,4 +1,5 @@
 #include "model/files/BlobFileCodec.h"
+#include "model/files/SafeFiles.h"
 #include "model/files/SampleFileCodec.h"
 #include "support/Sandbox.h"
 
@@ -58,7 +59,12 @@ Bytes gzip (const Bytes& content)
 
 Bytes scrambled (Bytes payload)
 {
+#ifdef ORVANE_SCRAMBLE_KEY_BYTES
     constexpr juce::uint8 key[32] { ORVANE_SCRAMBLE_KEY_BYTES };
+#else
+    // Instruments and packs that are out in the world only load under this key.
+    constexpr char key[] = "orvane-container-scramble-key-01";
+#endif
 
     for (size_t i = 0; i < payload.size(); ++i)
         payload[i] = static_cast<char> (payload[i] ^ key[i % 32]);
@@ -251,6 +257,26 @@ TEST (BlobFileCodec, RefusesWhatIsEmptyForeignOrTooDeep)
 
     EXPECT_FALSE (BlobFileCodec::writeText ({}, scratch ("empty")));
     EXPECT_FALSE (scratch ("empty").exists());
+}
+
+TEST (Containers, APayloadOver256MiBIsRefusedThoughTheFileHoldsIt)
+{
+    constexpr juce::uint64 payloadSize = 256 * 1024 * 1024 + 4;
+
+    const auto storeOversized = [&] (const Bytes& start)
+    {
+        const auto file = store (start);
+        std::filesystem::resize_file (SafeFiles::toPath (file), start.size() + payloadSize);
+        return file;
+    };
+
+    Sample info;
+    Audio audio;
+    juce::MemoryBlock payload;
+
+    EXPECT_FALSE (
+        SampleFileCodec::readSampleFile (storeOversized (header (1, 44100.0, 1, payloadSize / 4)), info, audio));
+    EXPECT_FALSE (BlobFileCodec::readBytes (storeOversized ("ORVB\x01"), payload));
 }
 
 } // namespace Orvane::Testing
