@@ -135,6 +135,10 @@ void OrvaneProcessor::restoreStateTree (const juce::ValueTree& state)
 
     rebuildProgramList();
     restoreSamples (state);
+
+    // Only a state that was saved before anything could play still waits for its first program.
+    if (restoredSamples.getNumChildren() > 0)
+        currentPresetIndex = currentProgram.load();
 }
 
 /** The switches come back as they were saved, even those that the layout overrules. */

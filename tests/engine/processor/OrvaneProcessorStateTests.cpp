@@ -128,6 +128,24 @@ TEST_F (ProcessorState, OutlivesALoadThatWasStillWaiting)
     EXPECT_EQ (numRefreshes, 1);
 }
 
+TEST_F (ProcessorState, WithoutAProgramGetsTheFirstOnlyIfItHasNoSoundOfItsOwn)
+{
+    Instance original;
+    const auto blank = original.save();
+    original->loadProgram (1);
+
+    const auto forgetProgram = [] (juce::ValueTree& tree)
+    { tree.getChildWithName (Id::Parameters).setProperty (ParamId::presetIndex, -1, nullptr); };
+
+    for (const auto& [state, pitch] : { std::pair (blank, 200), { changeState (original.save(), forgetProgram), 400 } })
+    {
+        Instance restored;
+        restored.restore (state);
+        restored.prepare();
+        EXPECT_EQ (restored.hear(), pitch);
+    }
+}
+
 TEST_F (ProcessorState, KeepsTheRecordsOfSamplesWhosePackIsMissing)
 {
     const auto pack = installPack();

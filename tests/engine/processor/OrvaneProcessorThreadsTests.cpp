@@ -2,6 +2,12 @@
 
 #include <future>
 
+#if ! JUCE_WINDOWS
+    #include <fcntl.h>
+    #include <sys/stat.h>
+    #include <unistd.h>
+#endif
+
 namespace Orvane::Testing
 {
 
@@ -37,6 +43,37 @@ TEST_F (ProcessorThreads, FindNoLockHeldWhenTheHostIsTold)
     EXPECT_GT (host.numCalls, 62);
     instance->removeListener (&host);
 }
+
+#if ! JUCE_WINDOWS
+TEST_F (ProcessorThreads, GetSilentBlocksWhileSamplesLoadAndKeepThePitchWheel)
+{
+    // Opening this sample takes until its other end is opened.
+    const Mapping zone;
+    const auto slowFile =
+        bundle.folder.getChildFile ("Samples/" + zone.sampleId.toString() + ".osmp").getFullPathName();
+    ASSERT_EQ (mkfifo (slowFile.toRawUTF8(), 0600), 0);
+    bundle.addPreset ("Slow", { zone });
+
+    Instance instance;
+    instance.prepare();
+    instance.render ({ juce::MidiMessage::pitchWheel (1, 0) }, 512);
+    std::thread loader ([&] { instance->loadProgram (2); });
+
+    while (peak (instance.playNote (512)) > 0.0)
+        std::this_thread::yield();
+
+    EXPECT_EQ (peak (instance.render ({ juce::MidiMessage::pitchWheel (1, 8192) })), 0.0);
+    EXPECT_EQ (instance->getNumPrograms(), 3);
+
+    const auto otherEnd = open (slowFile.toRawUTF8(), O_RDWR);
+    unlink (slowFile.toRawUTF8());
+    close (otherEnd);
+    loader.join();
+
+    instance->setCurrentProgram (0);
+    EXPECT_EQ (instance.hear(), 200);
+}
+#endif
 
 TEST_F (ProcessorThreads, ShareThePlayingInstrumentSafely)
 {
