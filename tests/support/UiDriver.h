@@ -212,6 +212,22 @@ Type& getOnDesktop (const juce::String& text = {})
     throw std::runtime_error ("No such component on the desktop: " + text.toStdString());
 }
 
+/** Types keys into the innermost open menu, one after the other, and delivers its result. */
+inline void typeInMenu (std::initializer_list<int> keyCodes)
+{
+    for (const auto keyCode : keyCodes)
+        pressKey (getOnDesktop ("menu"), keyCode);
+
+    deliverPostedMessages();
+}
+
+/** JUCE's keyboard only answers the mouse inside a real window. */
+inline void showInWindow (juce::Component& component)
+{
+    component.setVisible (true);
+    component.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+}
+
 inline int countWindows()
 {
     return juce::Desktop::getInstance().getNumComponents();
