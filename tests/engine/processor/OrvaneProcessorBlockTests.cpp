@@ -1,5 +1,5 @@
-#include "engine/processor/ProcessorFixture.h"
 #include "support/CountingAllocator.h"
+#include "support/ProcessorFixture.h"
 
 namespace Orvane::Testing
 {

@@ -1,4 +1,4 @@
-#include "engine/processor/ProcessorFixture.h"
+#include "support/ProcessorFixture.h"
 
 #include <future>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/processor/ProcessorFixture.h"
+#include "support/ProcessorFixture.h"
 #include "support/Snapshots.h"
 #include "support/UiDriver.h"
 #include "ui/editor/OrvaneEditor.h"
