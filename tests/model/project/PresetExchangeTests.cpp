@@ -1,3 +1,4 @@
+#include "model/files/SafeFolders.h"
 #include "support/AuthoringFixture.h"
 
 namespace Orvane::Testing
@@ -67,5 +68,29 @@ TEST (FolderSync, KeepsABackupUntilItCanBeGivenBack)
     EXPECT_FALSE (ProjectStore::syncFolderWithBackup (source, target, false));
     EXPECT_EQ (listFolder (target), "old");
 }
+
+TEST (FolderSync, GivesTheTargetBackWhenItsReplacementCannotMoveIn)
+{
+    const auto target = writeTextFile (scratch ("work/target/old"), {}).getParentDirectory();
+
+    EXPECT_FALSE (SafeFolders::replace (scratch ("missing"), target, scratch ("work/backup")));
+    EXPECT_EQ (listFolder (target), "old");
+    EXPECT_EQ (listFolder (scratch ("work")), "target");
+}
+
+#if ! JUCE_WINDOWS
+TEST (FolderSync, KeepsTheBackupWhenTheTargetCannotBeGivenBack)
+{
+    const auto source = writeTextFile (scratch ("source/new"), {}).getParentDirectory();
+    writeTextFile (scratch ("work/target/old"), {});
+
+    // The link leads through the target, so every rename after the one that moves the target away fails.
+    ASSERT_TRUE (juce::File::createSymbolicLink (scratch ("link"), "work/target/..", false));
+
+    EXPECT_FALSE (ProjectStore::syncFolderWithBackup (source, scratch ("link/target"), false));
+    EXPECT_FALSE (scratch ("work/target").exists());
+    EXPECT_EQ (listFolder (scratch ("work/target.__sync_backup__")), "old");
+}
+#endif
 
 } // namespace Orvane::Testing
