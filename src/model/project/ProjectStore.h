@@ -274,7 +274,8 @@ public:
     void newProject();
 
     /** Writes the file and, beside it, every preset, sample and demo. After a failure the store keeps its file,
-        its name and its marks. Refused during a pack session.
+        its name and its marks. Refused during a pack session, and while a new pack has displaced zones that no
+        preset holds.
     */
     bool saveProjectAs (const juce::File& file);
     bool saveProject();
@@ -358,7 +359,7 @@ public:
     bool restoreInstrumentBackup();
     bool restoreSessionFromProject();
 
-    /** Brings back the instrument's presets, and selects the one that was current. */
+    /** Brings back the instrument's presets, and the one that was current or else the sound that no preset held. */
     void restoreInstrumentSession();
 
 private:
@@ -366,6 +367,12 @@ private:
     {
         all,
         modified
+    };
+
+    struct Sound
+    {
+        Preset preset;
+        SamplePool samples;
     };
 
     /** How most changes end: the project is dirty, unless it is loading or a pack is open, and listeners hear of it. */
@@ -409,6 +416,7 @@ private:
 
     bool savePackWorkTo (const juce::File& folder, const juce::String& packName, const juce::File& cover);
     bool setInstrumentAside();
+    void bringBack (const Sound& sound);
     void dropSamplesAndZones();
     void startBlankSound();
     void abandonPackWork();
@@ -442,6 +450,9 @@ private:
 
     /** The instrument's preset, kept while a pack is worked on. */
     int savedPresetIndex = -1;
+
+    /** Likewise the instrument's sound, when there is no preset to bring it back from. */
+    std::unique_ptr<Sound> soundSetAside;
 
     JUCE_DECLARE_NON_COPYABLE (ProjectStore)
 };

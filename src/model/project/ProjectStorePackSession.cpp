@@ -143,7 +143,11 @@ void ProjectStore::restoreInstrumentSession()
     dropSamplesAndZones();
     moveLooseSamplesToPresetFolders (getSessionPresetsFolder());
 
-    if (! selectPresetOrFirstReadable (std::exchange (savedPresetIndex, -1)))
+    const auto index = std::exchange (savedPresetIndex, -1);
+
+    if (const auto sound = std::exchange (soundSetAside, nullptr))
+        bringBack (*sound);
+    else if (! selectPresetOrFirstReadable (index))
         startBlankSound();
 }
 
@@ -159,7 +163,21 @@ bool ProjectStore::setInstrumentAside()
     if (instrumentBackupPresent)
         backupInstrumentSession();
 
+    if (countActivePresets() == 0 || ! (getCurrentPresetFile().exists() || zoneMap.isEmpty()))
+    {
+        soundSetAside = std::make_unique<Sound>();
+        soundSetAside->preset = capturePreset ({});
+        soundSetAside->samples.addSamplesOf (samplePool);
+    }
+
     return true;
+}
+
+void ProjectStore::bringBack (const Sound& sound)
+{
+    samplePool.addSamplesOf (sound.samples);
+    applyPreset (sound.preset, nullptr, false);
+    setPresetIndex (-1);
 }
 
 void ProjectStore::dropSamplesAndZones()
@@ -183,6 +201,7 @@ void ProjectStore::abandonPackWork()
     instrumentBackupPresent = false;
     packWorkFolder = juce::File();
     savedPresetIndex = -1;
+    soundSetAside.reset();
     SafeFolders::recreate (getPackSessionPresetsFolder());
 }
 

@@ -68,7 +68,9 @@ void ProjectStore::newProject()
 
 bool ProjectStore::saveProjectAs (const juce::File& file)
 {
-    if (packSessionActive || file == juce::File() || file.isDirectory())
+    const auto zonesAreSetAside = soundSetAside != nullptr && hasZones (soundSetAside->preset);
+
+    if (packSessionActive || zonesAreSetAside || file == juce::File() || file.isDirectory())
         return false;
 
     const auto presetsFolder = getPresetsFolderForProjectFile (file);

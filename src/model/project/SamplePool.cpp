@@ -170,6 +170,23 @@ juce::Uuid SamplePool::addSample (const juce::String& name, const juce::String& 
     return insertAndNotify (std::move (entry));
 }
 
+void SamplePool::addSamplesOf (const SamplePool& other)
+{
+    Entries shared;
+
+    {
+        const juce::ScopedLock scopedLock (other.lock);
+        shared = other.entries;
+    }
+
+    {
+        const juce::ScopedLock scopedLock (lock);
+        entries.merge (shared);
+    }
+
+    notifySamplesChanged();
+}
+
 void SamplePool::clear()
 {
     clearPendingSample();

@@ -105,6 +105,9 @@ public:
     juce::Uuid addSample (const juce::String& name, const juce::String& originalPath, juce::AudioBuffer<float>&& buffer,
                           double sampleRate);
 
+    /** Adds the other pool's samples that this one lacks. The two share them, so no audio is copied. */
+    void addSamplesOf (const SamplePool& other);
+
     void clear();
     void removeSample (const juce::Uuid& id);
     void removeSamplesNotIn (const juce::Array<juce::Uuid>& idsToKeep);

@@ -54,6 +54,35 @@ TEST_F (PackWork, TheInstrumentComesBackWithItsUnsavedWork)
     EXPECT_EQ (playAll(), "Cello: Cello, Viola: Viola");
 }
 
+TEST_F (PackWork, ASoundThatNoPresetHoldsComesBackToo)
+{
+    const auto plainFile = scratch ("plain/Plain.orvane");
+    store->newProject();
+    ASSERT_TRUE (store->saveProjectAs (plainFile));
+    mapNewSample ("Solo");
+    store->getParameters().setProperty (ParamId::tune, 7.0, nullptr);
+
+    startPack();
+    EXPECT_TRUE (store->exitPackSession (true));
+    EXPECT_EQ (playing(), "Solo");
+
+    ASSERT_TRUE (store->preparePackMode() && store->startNewPack());
+    EXPECT_FALSE (store->saveProject());
+    startPack();
+    EXPECT_TRUE (store->finishPackMode (false) && store->saveProject());
+
+    loadInFreshStore (plainFile);
+    EXPECT_EQ (playing(), "Solo");
+    EXPECT_EQ (store->getSamplePool().getSampleIds().size(), 1);
+    EXPECT_EQ ((double) store->getParameters()[ParamId::tune], 7.0);
+
+    // It does not follow into another project.
+    startPack();
+    store->newProject();
+    store->restoreInstrumentSession();
+    EXPECT_EQ (playing(), "nothing");
+}
+
 TEST_F (PackWork, TheBackupHoldsTheLatestEditsAndUndoesPackMode)
 {
     mapNewSample ("Edited");
