@@ -47,6 +47,18 @@ bool copyFiles (const juce::File& folder, const juce::File& targetFolder, Filter
     return true;
 }
 
+/** A file of the other kind or in another spelling has lost its samples to the copy, and would hide it. */
+bool deleteReplacedFiles (const juce::File& folder, const juce::File& targetFolder)
+{
+    for (const auto& file : PresetLibrary::listPresetFiles (targetFolder))
+        if (! getNamesake (file, folder).existsAsFile()
+            && PresetLibrary::tryLoadPreset (findPresetFile (folder, file.getFileNameWithoutExtension()))
+            && ! file.deleteFile())
+            return false;
+
+    return true;
+}
+
 } // namespace
 
 juce::File findPresetFile (const juce::File& folder, const juce::String& name)
@@ -117,7 +129,8 @@ bool copyAllPresets (const juce::File& folder, const juce::File& targetFolder)
 {
     const auto files = PresetLibrary::listPresetFiles (folder);
     const auto copy = [&] (const juce::File& file) { return copyPreset (file, targetFolder); };
-    return SafeFolders::create (targetFolder) && std::all_of (files.begin(), files.end(), copy);
+    return SafeFolders::create (targetFolder) && std::all_of (files.begin(), files.end(), copy)
+        && deleteReplacedFiles (folder, targetFolder);
 }
 
 bool importPreset (const juce::File& presetFile, const juce::File& targetFolder)

@@ -48,6 +48,7 @@ TEST_F (ProjectFiles, TheSessionWinsOverTheProjectThatIsSavedOver)
         writeTextFile (scratch ("other/Other.presets/" + juce::String (name) + ".orvanepreset"), "<Preset name=\"x\"/>")
             .setLastModificationTime (juce::Time::getCurrentTime() + juce::RelativeTime::hours (1));
 
+    ASSERT_TRUE (PresetLibrary::savePreset (store->capturePreset ("Lead"), scratch ("other/Other.presets/lead.opst")));
     mapNewSample ("Edited");
     store->markCurrentPresetModified();
     ASSERT_TRUE (store->saveProjectAs (scratch ("other/Other.orvane")));
