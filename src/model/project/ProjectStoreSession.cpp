@@ -99,6 +99,8 @@ bool ProjectStore::loadExpansionProgramEntry (const juce::Array<ProgramEntry>& e
     if (! applyPresetFile (entry.presetFile, &entry.sourceFolder))
         return false;
 
+    // The index that came with the preset's parameters would have it re-saved over another.
+    makePresetCurrent (entry.presetFile);
     parameters.setProperty (ParamId::expansionPresetIndex, (double) index, nullptr);
     noteChange();
     return true;

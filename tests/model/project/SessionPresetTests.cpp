@@ -121,6 +121,18 @@ TEST_F (SessionPresets, TheCurrentPresetStaysTheSameWhenOthersComeAndGo)
     EXPECT_EQ (playAll(), "Pad: Pad");
 }
 
+TEST_F (SessionPresets, APresetFromElsewhereIsNotResavedOverOneOfTheSession)
+{
+    // The file carries the index of the preset that was current when it was written.
+    const auto file = scratch ("Foreign.orvanepreset");
+    mapNewSample ("Foreign");
+    ASSERT_TRUE (PresetLibrary::savePreset (store->capturePreset ("Foreign"), file));
+
+    EXPECT_TRUE (store->loadExpansionProgramEntry ({ ProgramEntry { file, {}, -1 } }, 0));
+    EXPECT_TRUE (store->resaveAllPresets());
+    EXPECT_EQ (playAll(), "Lead: Lead, Pad: Pad");
+}
+
 TEST_F (SessionPresets, AnExpansionPresetFileTakesTheSettingsAndKeepsItsZones)
 {
     const auto file = active ("Lead.orvanepreset");
