@@ -117,6 +117,10 @@ public:
     static bool isUserProgram (const ProgramEntry& entry) noexcept { return entry.isUserPreset(); }
 
     void markProgramListDirty() noexcept { programListDirty = true; }
+
+    /** The current program follows its file to another number. If the file is gone, sound and number stay, but
+        nothing is reloaded or saved over in its place.
+    */
     void rebuildProgramList();
 
     /** The program that was loaded or restored last; -1 before any. */
@@ -255,13 +259,17 @@ private:
     void loadBundleFromBlock();
     std::optional<float> readHostTempo() const;
 
+    /** The current program, or before any the selected one, in a list that is up to date; -1 if its file is gone. */
+    int findCurrentProgram();
+
     // These need projectLock.
     bool loadBundleIfNeeded();
     void applyLayoutBypass();
     void copyParameterToTree (const juce::Identifier& id, float fallback);
     void refreshEngine();
     const juce::Array<ProgramEntry>& getPrograms();
-    int getCurrentOrSelectedProgram() const noexcept;
+    void makeProgramCurrent (int index);
+    void followCurrentPresetFile();
     juce::String getInstrumentFolderName() const;
     bool applyProgram (int index);
     bool applyPendingProgram();
@@ -290,6 +298,7 @@ private:
     juce::CriticalSection projectLock;
     ProjectStore project;
     juce::Array<ProgramEntry> programs;
+    juce::File currentPresetFile; // no file while the current program is known by its number alone
     MixAnalyser mixAnalyser;
     VocalTemplateProcessor vocalTemplate; // kept prepared, but not in the sound path
     bool bundleSamplesScanned = false;

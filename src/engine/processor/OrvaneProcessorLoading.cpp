@@ -49,7 +49,8 @@ void OrvaneProcessor::selectProgram (int index)
 
 void OrvaneProcessor::reloadCurrentProgram()
 {
-    selectProgram (getSelectedProgram());
+    if (findCurrentProgram() >= 0)
+        selectProgram (getSelectedProgram());
 }
 
 void OrvaneProcessor::loadProgram (int index)
@@ -124,15 +125,9 @@ bool OrvaneProcessor::applyProgram (int index)
     const ScopedSilence silence (*this);
     applyPreset (*preset, entry);
     applyLayoutBypass();
-    project.getParameters().setProperty (ParamId::presetIndex, static_cast<double> (index), nullptr);
-    pushParametersToHost (true, false);
+    pushParametersToHost (false, false);
     refreshEngine();
-
-    currentPresetIndex = index;
-
-    if (currentProgram.exchange (index) != index)
-        programUnreported = true;
-
+    makeProgramCurrent (index);
     return true;
 }
 

@@ -9,7 +9,7 @@ namespace Orvane
 
 bool OrvaneProcessor::saveCurrentPreset()
 {
-    return savePresetToProgram (getCurrentOrSelectedProgram());
+    return savePresetToProgram (findCurrentProgram());
 }
 
 bool OrvaneProcessor::savePresetToProgram (int programIndex)
@@ -23,7 +23,10 @@ bool OrvaneProcessor::savePresetToProgram (int programIndex)
     const auto indexBefore = currentPresetIndex.exchange (programIndex);
 
     if (entry.isBundlePreset() ? saveBundlePresetCopy (entry) : savePackPresetCopy (entry))
+    {
+        currentPresetFile = entry.presetFile;
         return true;
+    }
 
     currentPresetIndex = indexBefore;
     return false;

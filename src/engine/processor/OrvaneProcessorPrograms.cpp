@@ -92,6 +92,32 @@ void OrvaneProcessor::rebuildProgramList()
     programListDirty = false;
     programs = ProgramList::build (getProjectRootFolder(), getUserPresetsFolder(), getProjectDisplayName());
     numPrograms = programs.size();
+    followCurrentPresetFile();
+}
+
+void OrvaneProcessor::followCurrentPresetFile()
+{
+    const auto index = ProgramList::indexOfFile (programs, currentPresetFile);
+
+    if (index < 0 || index == currentPresetIndex)
+        return;
+
+    makeProgramCurrent (index);
+
+    // Any reader may rebuild the list, and under the lock, so telling is left to the next block and interval.
+    blockAnnouncesParameters = true;
+    editorOutOfDate = true;
+}
+
+void OrvaneProcessor::makeProgramCurrent (int index)
+{
+    project.getParameters().setProperty (ParamId::presetIndex, static_cast<double> (index), nullptr);
+    hostParameters[ParamId::presetIndex].set (index);
+    currentPresetFile = programs[index].presetFile;
+    currentPresetIndex = index;
+
+    if (currentProgram.exchange (index) != index)
+        programUnreported = true;
 }
 
 int OrvaneProcessor::getSelectedProgram() const noexcept
@@ -100,15 +126,21 @@ int OrvaneProcessor::getSelectedProgram() const noexcept
     return selected == ParameterTable::highestPresetIndex ? std::max (selected, currentProgram.load()) : selected;
 }
 
-int OrvaneProcessor::getCurrentOrSelectedProgram() const noexcept
+int OrvaneProcessor::findCurrentProgram()
 {
+    const juce::ScopedLock lock (projectLock);
+    const auto& list = getPrograms();
+
+    if (currentPresetFile != juce::File())
+        return ProgramList::indexOfFile (list, currentPresetFile);
+
     return currentPresetIndex >= 0 ? currentPresetIndex.load() : getSelectedProgram();
 }
 
 juce::String OrvaneProcessor::getCurrentPresetName()
 {
     const juce::ScopedLock lock (projectLock);
-    const auto entry = getProgramEntry (getCurrentOrSelectedProgram());
+    const auto entry = getProgramEntry (findCurrentProgram());
     return entry.presetFile != juce::File() ? entry.getName() : "this preset";
 }
 

@@ -132,6 +132,7 @@ void OrvaneProcessor::restoreStateTree (const juce::ValueTree& state)
     currentPresetIndex =
         limitToInt (-1, std::numeric_limits<int>::max(), project.getParameters()[ParamId::presetIndex]);
     currentProgram = std::max (0, currentPresetIndex.load());
+    currentPresetFile = juce::File();
 
     rebuildProgramList();
     restoreSamples (state);
@@ -174,6 +175,10 @@ void OrvaneProcessor::restoreSamples (const juce::ValueTree& state)
 
     if (getProjectRootFolder().isDirectory())
         findSamples (wanted, state);
+
+    // While a song's pack is missing, its number names somebody else's preset, which must not be followed.
+    if (holdsAll (project.getSamplePool(), wanted))
+        currentPresetFile = programs[currentPresetIndex].presetFile;
 }
 
 void OrvaneProcessor::findSamples (const juce::ValueTree& samples, const juce::ValueTree& state)

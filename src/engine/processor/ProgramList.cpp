@@ -32,6 +32,13 @@ void addUserPresets (juce::Array<ProgramEntry>& programs, const juce::File& fold
     }
 }
 
+template <typename Predicate>
+int indexOfFirst (const juce::Array<ProgramEntry>& programs, Predicate&& matches)
+{
+    const auto* found = std::find_if (programs.begin(), programs.end(), matches);
+    return found != programs.end() ? static_cast<int> (found - programs.begin()) : -1;
+}
+
 } // namespace
 
 juce::Array<ProgramEntry> build (const juce::File& projectRoot, const juce::File& userPresetsFolder,
@@ -61,11 +68,12 @@ juce::Array<juce::File> listBundlePresets (const juce::File& projectRoot)
 
 int indexOfName (const juce::Array<ProgramEntry>& programs, const juce::String& name)
 {
-    for (int index = 0; index < programs.size(); ++index)
-        if (programs.getReference (index).getName().equalsIgnoreCase (name))
-            return index;
+    return indexOfFirst (programs, [&] (const auto& entry) { return entry.getName().equalsIgnoreCase (name); });
+}
 
-    return -1;
+int indexOfFile (const juce::Array<ProgramEntry>& programs, const juce::File& presetFile)
+{
+    return indexOfFirst (programs, [&] (const auto& entry) { return entry.presetFile == presetFile; });
 }
 
 juce::String getChangedCopyName (int bundleIndex)

@@ -15,6 +15,9 @@ juce::Array<juce::File> listBundlePresets (const juce::File& projectRoot);
 /** The position of the first program of this name, in any case; -1 when there is none. */
 int indexOfName (const juce::Array<ProgramEntry>& programs, const juce::String& name);
 
+/** -1 when the file is no program. */
+int indexOfFile (const juce::Array<ProgramEntry>& programs, const juce::File& presetFile);
+
 /** The name under which the user's changed copy of a bundle preset is kept, such as "preset_3". */
 juce::String getChangedCopyName (int bundleIndex);
 bool isChangedCopyName (const juce::String& name);

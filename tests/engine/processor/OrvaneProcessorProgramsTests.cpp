@@ -103,6 +103,53 @@ TEST_F (ProcessorPrograms, OfTheUserKeepTheSoundOrTakeTheBundles)
     EXPECT_EQ (instance.hear(), 400);
 }
 
+TEST_F (ProcessorPrograms, StayCurrentUnderAnotherNumberWhenTheListChanges)
+{
+    const auto pack = installPack();
+    Instance loaded, restored;
+    loaded.prepare();
+    restored.prepare();
+    loaded->setCurrentProgram (2);
+    restored.restore (loaded.save());
+    writeUserPreset ("Mine", R"(masterVolume="0.125")");
+
+    for (auto* instance : { &loaded, &restored })
+    {
+        (*instance)->markProgramListDirty();
+        (*instance)->reloadCurrentProgram();
+        EXPECT_EQ ((*instance)->getCurrentProgram(), 3);
+        EXPECT_EQ ((*instance)->getCurrentPresetName(), "Cello");
+    }
+
+    loaded.set (ParamId::masterVolume, 0.875f);
+    ASSERT_TRUE (loaded->deleteUserPreset (2));
+    EXPECT_EQ (loaded.hear(), 300);
+    EXPECT_EQ (loaded.shown (ParamId::presetIndex), 2.0f);
+    EXPECT_EQ (loaded.get (ParamId::masterVolume), 0.875f);
+
+    restored.restore (loaded.save());
+    EXPECT_EQ (restored->getCurrentProgram(), 2);
+    EXPECT_TRUE (loaded->saveCurrentPreset());
+    EXPECT_TRUE (pack.getSiblingFile ("UserOverrides/Strings/Cello.orvanepreset").existsAsFile());
+}
+
+TEST_F (ProcessorPrograms, ThatInheritTheNumberOfADeletedOneAreNeitherLoadedNorSavedOver)
+{
+    writeUserPreset ("First", R"(masterVolume="0.75")");
+    writeUserPreset ("Second", R"(masterVolume="0.125")");
+    const auto second = userFile ("Second").loadFileAsString();
+
+    Instance instance;
+    instance->loadProgram (2);
+    ASSERT_TRUE (instance->deleteUserPreset (2));
+    instance->reloadCurrentProgram();
+
+    EXPECT_EQ (instance.get (ParamId::masterVolume), 0.75f);
+    EXPECT_EQ (instance->getCurrentPresetName(), "this preset");
+    EXPECT_FALSE (instance->saveCurrentPreset());
+    EXPECT_EQ (userFile ("Second").loadFileAsString(), second);
+}
+
 TEST_F (ProcessorPrograms, AskedForOffTheMessageThreadLoadOnceAndOnlyTheLast)
 {
     Instance instance;
