@@ -57,7 +57,7 @@ public:
 
     // The bundle: OrvaneProcessorBundle.cpp
 
-    /** Loads the bundle's description, once. True when a project is loaded. */
+    /** Loads the bundle's description, once, and later only a layout that is lacking. True when a project is loaded. */
     bool ensureProjectLoaded();
 
     /** Decodes every container file of the bundle, once, and counts those that the pool lacked. */
@@ -264,6 +264,7 @@ private:
 
     // These need projectLock.
     bool loadBundleIfNeeded();
+    bool loadLayoutIfEmpty();
     void applyLayoutBypass();
     void copyParameterToTree (const juce::Identifier& id, float fallback);
     void refreshEngine();
@@ -287,7 +288,7 @@ private:
 
     // These need both locks to be free.
     void loadPendingProgram();
-    void finishProgramLoad (bool loaded);
+    void finishLoad (bool loaded);
     void publishChanges();
     void reportLatency();
     void reportProgram();

@@ -22,17 +22,18 @@ juce::Array<juce::File> getResourcesCandidates (const juce::File& level)
 
 bool OrvaneProcessor::ensureProjectLoaded()
 {
-    if (projectLoaded)
-        return true;
+    auto gainedLayout = false;
 
     {
         const juce::ScopedLock lock (projectLock);
 
         if (! loadBundleIfNeeded())
             return false;
+
+        gainedLayout = loadLayoutIfEmpty();
     }
 
-    publishChanges();
+    finishLoad (gainedLayout);
     return true;
 }
 
@@ -65,6 +66,17 @@ bool OrvaneProcessor::loadBundleIfNeeded()
     refreshEngine();
     markProgramListDirty();
     projectLoaded = true;
+    return true;
+}
+
+/** True when this brought widgets. The host's values stay: the tree may lag behind them. */
+bool OrvaneProcessor::loadLayoutIfEmpty()
+{
+    if (! project.getUiLayout().widgets.isEmpty() || ! project.loadBundleLayout (getProjectRootFolder()))
+        return false;
+
+    project.migrateLegacyParameters();
+    refreshEngine();
     return true;
 }
 

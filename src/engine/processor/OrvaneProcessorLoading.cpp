@@ -55,13 +55,13 @@ void OrvaneProcessor::reloadCurrentProgram()
 
 void OrvaneProcessor::loadProgram (int index)
 {
-    finishProgramLoad (applyProgram (index));
+    finishLoad (applyProgram (index));
 }
 
 void OrvaneProcessor::loadPendingProgram()
 {
     while (pendingProgram >= 0)
-        finishProgramLoad (applyPendingProgram());
+        finishLoad (applyPendingProgram());
 }
 
 void OrvaneProcessor::ensureProgramLoaded()
@@ -70,19 +70,20 @@ void OrvaneProcessor::ensureProgramLoaded()
 
     {
         const juce::ScopedLock lock (projectLock);
-        loadBundleIfNeeded();
+        loaded = loadBundleIfNeeded() && loadLayoutIfEmpty();
 
         // A host that connected after the bundle was read has only seen the defaults.
         if (currentPresetIndex < 0)
             hostParameters.markAllUnannounced();
 
-        loaded = applyPendingProgram() || (currentPresetIndex < 0 && applyProgram (getSelectedProgram()));
+        if (applyPendingProgram() || (currentPresetIndex < 0 && applyProgram (getSelectedProgram())))
+            loaded = true;
     }
 
-    finishProgramLoad (loaded);
+    finishLoad (loaded);
 }
 
-void OrvaneProcessor::finishProgramLoad (bool loaded)
+void OrvaneProcessor::finishLoad (bool loaded)
 {
     publishChanges();
 

@@ -84,7 +84,7 @@ bool OrvaneProcessor::saveAsNewUserPreset (const juce::String& name)
             loaded = applyProgram (index);
     }
 
-    finishProgramLoad (loaded);
+    finishLoad (loaded);
     return true;
 }
 

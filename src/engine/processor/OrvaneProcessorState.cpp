@@ -59,7 +59,8 @@ bool holdsAll (const SamplePool& pool, const juce::ValueTree& samples)
 
 void OrvaneProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    ensureProjectLoaded();
+    if (! projectLoaded)
+        ensureProjectLoaded();
 
     if (const auto xml = createStateTree().createXml())
         copyXmlToBinary (*xml, destData);
@@ -123,9 +124,7 @@ void OrvaneProcessor::restoreStateTree (const juce::ValueTree& state)
     project.restoreProjectStateTree (state);
     projectLoaded = true;
 
-    if (project.getUiLayout().widgets.isEmpty())
-        project.loadBundleLayout (getProjectRootFolder());
-
+    loadLayoutIfEmpty();
     restoreHostParameters (state);
     refreshEngine();
 

@@ -163,6 +163,8 @@ TEST_F (ProcessorState, KeepsTheRecordsOfSamplesWhosePackIsMissing)
 
 TEST_F (ProcessorState, IsCompletedFromTheBundleAndHeedsTheBanOnWavFiles)
 {
+    bundle.addWidget (WidgetType::Knob, "outputGain");
+    bundle.write();
     installPack();
     Instance instance;
     instance.prepare();
@@ -177,7 +179,7 @@ TEST_F (ProcessorState, IsCompletedFromTheBundleAndHeedsTheBanOnWavFiles)
                                        tree.getChildWithName (Id::UILayout).removeAllChildren (nullptr);
                                        tree.getChildWithName (Id::Samples).removeAllChildren (nullptr);
                                    }));
-    EXPECT_TRUE (restored->getWidget (1).has_value());
+    EXPECT_EQ (restored->getWidget (2).value_or (Widget()).paramId, "masterVolume");
     EXPECT_EQ (restored.hear(), 300);
 
     restored.restore (
@@ -195,8 +197,15 @@ TEST_F (ProcessorState, IsSavedWithoutReloadingABundleThatHasNeitherNameNorWidge
     instance.prepare();
     instance.set (ParamId::masterVolume, 0.125f);
     instance.playNote (512);
-    instance.save();
 
+    bundle.addWidget (WidgetType::Knob, "masterVolume");
+    bundle.write();
+    instance.save();
+    EXPECT_FALSE (instance->getWidget (0).has_value());
+
+    // Anything else takes up the layout that has appeared, and only that.
+    EXPECT_TRUE (instance->ensureProjectLoaded());
+    EXPECT_TRUE (instance->getWidget (0).has_value());
     EXPECT_GT (peak (instance.render()), 0.05);
     EXPECT_EQ (instance.get (ParamId::masterVolume), 0.125f);
 }
