@@ -12,6 +12,13 @@ inline std::span<float> samplesOf (juce::AudioBuffer<float>& buffer, int channel
     return { buffer.getWritePointer (channel), static_cast<size_t> (buffer.getNumSamples()) };
 }
 
+/** A part of a buffer's first channels. It shares the buffer's memory, and allocates none. */
+inline juce::AudioBuffer<float> getPiece (juce::AudioBuffer<float>& buffer, int numChannels, int start,
+                                          int length) noexcept
+{
+    return { buffer.getArrayOfWritePointers(), numChannels, start, length };
+}
+
 /** True when no sample is further from zero than the floor. Sound is mostly recognised by its first sample. */
 bool isSilent (const juce::AudioBuffer<float>& buffer, float floor = 0.0f) noexcept;
 

@@ -1,5 +1,6 @@
 #include "engine/sampler/SoundEngine.h"
 
+#include "engine/dsp/Buffers.h"
 #include "engine/sampler/Panning.h"
 
 namespace Orvane
@@ -9,12 +10,6 @@ namespace
 
 constexpr int defaultNumVoices = 64;
 constexpr int shortestPiece = 512;
-
-/** A part of a buffer's first channels. It shares the buffer's memory, and allocates none. */
-juce::AudioBuffer<float> getPiece (juce::AudioBuffer<float>& buffer, int numChannels, int start, int length) noexcept
-{
-    return { buffer.getArrayOfWritePointers(), numChannels, start, length };
-}
 
 /** Cuts a buffer into what the sections take: mono or stereo, and no longer than they were prepared for. */
 template <typename Process>
@@ -100,18 +95,15 @@ void SoundEngine::renderPiece (juce::AudioBuffer<float>& piece)
     auto vocalPiece = getPiece (vocalBus, piece.getNumChannels(), 0, piece.getNumSamples());
     const auto vocalSounded = renderVoices (piece, vocalPiece);
 
+    // The filters of both buses ring out and then sleep. The autotune pauses between phrases.
     processBusChain (piece, false);
+    processBusChain (vocalPiece, true);
 
-    if (vocalSounded)
-    {
-        processBusChain (vocalPiece, true);
+    if (vocalSounded && ! autotuneBypassed)
+        autotune.process (vocalPiece);
 
-        if (! autotuneBypassed)
-            autotune.process (vocalPiece);
-
-        for (int channel = 0; channel < piece.getNumChannels(); ++channel)
-            piece.addFrom (channel, 0, vocalPiece, channel, 0, piece.getNumSamples());
-    }
+    for (int channel = 0; channel < piece.getNumChannels(); ++channel)
+        piece.addFrom (channel, 0, vocalPiece, channel, 0, piece.getNumSamples());
 
     spectrum.pushBlock (piece, piece.getNumSamples());
     applyEffectsAndWidth (piece);

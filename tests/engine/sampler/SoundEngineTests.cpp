@@ -150,6 +150,23 @@ TEST (SoundEngine, SoundsTheSameAtEveryBlockSize)
         EXPECT_LT (maxDifference (renderThroughToneSections (true, true, prepared, size), expected), 1.0e-5) << size;
 }
 
+TEST (SoundEngine, TheVocalBusRingsOutLikeTheMainBus)
+{
+    const auto playTwice = [] (bool isVocal, int blockSize)
+    {
+        EngineRig rig (48000.0, blockSize);
+        rig.pool.setSampleVocal (rig.addZone (noise (700, 0.2)), isVocal);
+        rig.useToneSections();
+        rig.press (60);
+        rig.render (4096);
+        rig.press (60);
+        return rig.render (4096);
+    };
+
+    for (const auto blockSize : { 1, 64, 480, 4096 })
+        EXPECT_LT (maxDifference (playTwice (true, blockSize), playTwice (false, 256)), 1.0e-5) << blockSize;
+}
+
 TEST (SoundEngine, AllNotesOffCutsVoicesAndTails)
 {
     for (const auto& message : { juce::MidiMessage::allNotesOff (3), juce::MidiMessage::allSoundOff (3) })
