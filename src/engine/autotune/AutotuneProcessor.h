@@ -11,8 +11,8 @@ struct AutotuneParameters
 {
     int key = 0;
     int scale = AutotuneScales::major;
-    float amount = 1.0f;          ///< The share of the shifted voice, 0 to 1.
-    float correctionTime = 10.0f; ///< Milliseconds.
+    float amount = 1.0f;          // the share of the shifted voice, 0 to 1
+    float correctionTime = 10.0f; // milliseconds
     int mode = AutotuneMode::hard;
     bool bypassed = false;
 };

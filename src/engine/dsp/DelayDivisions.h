@@ -39,7 +39,7 @@ constexpr int clampIndex (int index) noexcept
     return std::clamp (index, 0, count - 1);
 }
 
-/** How long a division lasts at a tempo, within what the delay line holds. */
+/** How long a division lasts at a tempo, within the range of the delay time parameter. */
 constexpr float getSeconds (int index, float bpm) noexcept
 {
     const auto beats = table[static_cast<size_t> (clampIndex (index))].beats;

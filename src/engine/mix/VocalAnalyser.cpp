@@ -1,5 +1,6 @@
 #include "engine/mix/VocalAnalyser.h"
 
+#include "engine/dsp/Buffers.h"
 #include "model/records/Numbers.h"
 
 #include <span>
@@ -129,14 +130,12 @@ void VocalAnalyser::process (const juce::AudioBuffer<float>& buffer)
 
 void VocalAnalyser::collectFrames (const juce::AudioBuffer<float>& buffer) noexcept
 {
-    for (int i = 0; i < buffer.getNumSamples(); ++i)
+    for (int start = 0; start < buffer.getNumSamples();)
     {
-        auto sum = 0.0f;
-
-        for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
-            sum += buffer.getSample (channel, i);
-
-        frame[frameFill++] = sum / static_cast<float> (buffer.getNumChannels());
+        const auto count = std::min (buffer.getNumSamples() - start, static_cast<int> (frameSize - frameFill));
+        mixToMono (buffer, start, count, frame.data() + frameFill);
+        frameFill += static_cast<size_t> (count);
+        start += count;
 
         if (frameFill == frameSize)
             analyseFrame();
