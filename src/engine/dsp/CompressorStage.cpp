@@ -29,7 +29,7 @@ bool CompressorStage::isIdle() const noexcept
 void CompressorStage::process (juce::AudioBuffer<float>& buffer) noexcept
 {
     if (! isIdle())
-        gate.process (buffer, [&] { compress (buffer); });
+        gate.process (buffer, [this] (auto& piece) { compress (piece); });
 }
 
 void CompressorStage::compress (juce::AudioBuffer<float>& buffer) noexcept

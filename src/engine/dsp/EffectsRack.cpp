@@ -59,17 +59,25 @@ void EffectsRack::prepare (const juce::dsp::ProcessSpec& spec)
 
 void EffectsRack::reset() noexcept
 {
-    chorus.reset();
-    phaser.reset();
-    flanger.reset();
+    resetSweeps();
     delay.reset();
     reverb.reset();
     limiter.reset();
 }
 
+void EffectsRack::resetSweeps() noexcept
+{
+    chorus.reset();
+    phaser.reset();
+    flanger.reset();
+}
+
 void EffectsRack::process (juce::AudioBuffer<float>& buffer) noexcept
 {
-    gate.process (buffer, [&] { applyEffects (buffer); });
+    // If the sweeps only paused, the next note's sound would hang on the instant at which the last tail died away.
+    const auto onSleep = [this] { resetSweeps(); };
+    const auto processPiece = [this] (auto& piece) { applyEffects (piece); };
+    gate.process (buffer, processPiece, onSleep);
 }
 
 void EffectsRack::applyEffects (juce::AudioBuffer<float>& buffer) noexcept
@@ -114,12 +122,14 @@ void EffectsRack::applyReverb (juce::AudioBuffer<float>& buffer) noexcept
 {
     const auto numChannels = std::min (buffer.getNumChannels(), maxBusChannels);
     const auto numSamples = buffer.getNumSamples();
-    juce::AudioBuffer<float> wet (scratch.getArrayOfWritePointers(), numChannels, numSamples);
+    auto wet = getPiece (scratch, numChannels, 0, numSamples);
 
     for (int channel = 0; channel < numChannels; ++channel)
         wet.copyFrom (channel, 0, buffer, channel, 0, numSamples);
 
-    reverbGate.process (wet, [&] { reverberate (reverb, wet); });
+    const auto onSleep = [this] { reverb.reset(); };
+    const auto processPiece = [this] (auto& piece) { reverberate (reverb, piece); };
+    reverbGate.process (wet, processPiece, onSleep);
     blend (buffer, wet, reverbLevel.amount);
 }
 

@@ -12,7 +12,7 @@ namespace Orvane
 /** Saturation, chorus, phaser, flanger, delay, reverb and limiter, in this order. Audio thread.
 
     An effect that is bypassed, or whose amount is 0, costs nothing and keeps its state. Mixes run from 0 to 1.
-    The whole rack sleeps through a long silence, and the sweeps go on from where they stood.
+    The whole rack sleeps through a long silence, and its sweeps start afresh with the next sound.
 */
 class EffectsRack
 {
@@ -68,6 +68,7 @@ private:
     void change (bool& flag, bool value) noexcept;
     bool isLimiterOn() const noexcept { return limiterThreshold > -29.5f; }
     void applyReverbSettings() noexcept;
+    void resetSweeps() noexcept;
 
     void applyEffects (juce::AudioBuffer<float>& buffer) noexcept;
     void applyReverb (juce::AudioBuffer<float>& buffer) noexcept;

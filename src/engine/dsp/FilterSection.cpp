@@ -97,13 +97,13 @@ void FilterSection::process (juce::AudioBuffer<float>& buffer, Bus bus) noexcept
     const auto isLowPassOn = lowPassFrequency < static_cast<float> (sampleRate) * 0.49f - 500.0f || resonance > 0.01f;
     auto& filters = buses[bus];
 
-    const auto runFilters = [&]
+    const auto runFilters = [&] (juce::AudioBuffer<float>& piece)
     {
         if (isHighPassOn)
-            runFilter (filters.highPass, buffer);
+            runFilter (filters.highPass, piece);
 
         if (isLowPassOn)
-            runFilter (filters.lowPass, buffer);
+            runFilter (filters.lowPass, piece);
     };
 
     if (isHighPassOn || isLowPassOn)

@@ -139,6 +139,48 @@ TEST (EffectsRack, SleepsOnceItsTailsAreOverAndWakesForSound)
     }
 }
 
+TEST (EffectsRack, SoundsTheSameAfterItsSleepAtEveryBlockSize)
+{
+    constexpr int rate = 8000, secondNote = 20 * rate + 77;
+    auto notes = noise (secondNote + 2000);
+    notes.clear (500, secondNote - 500);
+
+    const auto play = [&] (int blockSize)
+    {
+        auto rack = rackWithEverythingOn (rate);
+        rack->setDelayTime (0.1f);
+        return runThrough (*rack, notes, blockSize);
+    };
+
+    const auto expected = play (512);
+    EXPECT_EQ (peak (slice (expected, secondNote - 5 * rate, 5 * rate)), 0.0) << "asleep";
+
+    for (const auto blockSize : { 1, 64, 480 })
+        EXPECT_LT (maxDifference (play (blockSize), expected), 1.0e-5) << blockSize;
+}
+
+TEST (EffectsRack, LetsTheLongestReverbDieAwayEvenAtTheLimitersFullGain)
+{
+    constexpr int rate = 22050;
+    auto rack = prepared<EffectsRack> (rate);
+    rack->setReverbMix (1.0f);
+    rack->setReverbSize (1.0f);
+    rack->setLimiterThreshold (-29.0f);
+    runThrough (*rack, noise (4800));
+
+    const auto tail = runThrough (*rack, constant (0.0, 30 * rate));
+    auto end = tail.getNumSamples();
+
+    while (end > 0 && peak (slice (tail, end - 50, 50)) <= 0.0)
+        end -= 50;
+
+    ASSERT_GT (end, 15 * rate) << "the combs lose less than 6 dB a second";
+    EXPECT_LT (decibels (peak (slice (tail, end - 100, 100))), -90.0);
+
+    rack->setReverbSize (0.9f);
+    EXPECT_EQ (peak (runThrough (*rack, constant (0.0, rate))), 0.0) << "a change does not bring the rest back";
+}
+
 TEST (EffectsRack, StaysFiniteAtEveryRateWithAnyValue)
 {
     for (const auto rate : hostRates)
