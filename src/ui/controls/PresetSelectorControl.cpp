@@ -78,11 +78,16 @@ void PresetSelectorControl::setSelectedPresetIndex (int index, juce::Notificatio
 
 void PresetSelectorControl::step (int delta)
 {
-    if (names.isEmpty())
-        return;
+    auto index = juce::jmax (0, combo.getSelectedItemIndex());
 
-    const auto current = juce::jmax (0, combo.getSelectedItemIndex());
-    combo.setSelectedItemIndex (juce::negativeAwareModulo (current + delta, names.size()), juce::sendNotificationSync);
+    for (auto attempt = 0; attempt < names.size(); ++attempt)
+    {
+        index = juce::negativeAwareModulo (index + delta, names.size());
+        combo.setSelectedItemIndex (index, juce::sendNotificationSync);
+
+        if (combo.getSelectedItemIndex() == index)
+            return;
+    }
 }
 
 void PresetSelectorControl::reportSelection()

@@ -23,7 +23,7 @@ public:
         juce::Colour navArrowColour = Palette::lightGold;
     };
 
-    /** Gets the zero-based index of the name that the user chose. */
+    /** Gets the zero-based index of the name that the user chose. If it selects another, an arrow steps further. */
     std::function<void (int)> onPresetSelected;
 
     PresetSelectorControl();
