@@ -128,6 +128,7 @@ void VisualEqControl::showAddBandMenu (juce::Point<float> position)
 void VisualEqControl::showMenu (juce::PopupMenu& menu, int index, juce::Point<float> position)
 {
     menuIsOpen = true;
+    menu.setLookAndFeel (&getLookAndFeel());
     menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (this),
                         [control = SafePointer<VisualEqControl> (this), index, position] (int result)
                         {

@@ -10,7 +10,12 @@ class WidgetComboBox final : public juce::ComboBox
 {
 public:
     explicit WidgetComboBox (const Widget& widget) { WidgetComboLookAndFeel::applyComboStyle (*this, look, widget); }
-    ~WidgetComboBox() override { setLookAndFeel (nullptr); }
+
+    ~WidgetComboBox() override
+    {
+        hidePopup(); // an open list holds the look-and-feel too
+        setLookAndFeel (nullptr);
+    }
 
 private:
     WidgetComboLookAndFeel look;
