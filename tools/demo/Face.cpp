@@ -16,16 +16,16 @@ juce::String getImageName (const juce::String& name)
     return "OrvaneDemo" + name;
 }
 
-template <typename Theme>
-void applyColours (Theme& theme)
+/** A dialog has no shadow, so it is lighter and more strongly edged than the panels that it covers. */
+void applyColours (PopupTheme& theme)
 {
-    theme.bg = Colour::panel;
-    theme.border = Colour::edge;
-    theme.borderW = 1.0f;
+    theme.bg = Colour::control;
+    theme.border = Colour::caption.darker (0.4f);
+    theme.borderW = 1.5f;
     theme.titleBar = Colour::chassis;
     theme.titleText = Colour::text;
     theme.listCard = Colour::well;
-    theme.highlight = Colour::amber.withAlpha (0.3f);
+    theme.highlight = Colour::well.interpolatedWith (Colour::amber, 0.3f); // the preset list ignores an alpha
     theme.accent = Colour::text;
 }
 
@@ -56,6 +56,7 @@ Widget& Face::add (WidgetType type, Area area, const juce::String& label)
     widget.comboNavArrowColour = Colour::amber;
     applyColours (widget.presetsPopup);
     applyColours (widget.panelPopup);
+    widget.presetsPopup.presetText = widget.panelPopup.itemText = Colour::caption.brighter (0.3f);
     EqBandModel::makeDefaultBands (widget.visualEqBands, widget.visualEqBandCount);
 
     layout.addWidget (widget);
