@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/layout/Widget.h"
-#include "support/UiDriver.h"
+#include "ui/dialogs/DialogDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -26,32 +26,11 @@ struct DialogFixture : public testing::Test
         deliverPostedMessages();
     }
 
-    /** A button's shortcut posts a click, and closing a modal window posts its deletion. */
-    static void settle()
-    {
-        deliverPostedMessages();
-        deliverPostedMessages();
-    }
-
     static int countOpenedWindows()
     {
         settle();
         return countWindows() - 1;
     }
-
-    static void clickButton (juce::Component& root, const juce::String& text)
-    {
-        click (get<juce::Button> (root, text));
-        settle();
-    }
-
-    static juce::Point<float> centreOfRow (juce::Component& dialog, int row)
-    {
-        auto& list = get<juce::ListBox> (dialog);
-        return (list.getRowPosition (row, true) + list.getPosition()).getCentre().toFloat();
-    }
-
-    static void clickRow (juce::Component& dialog, int row) { click (dialog, centreOfRow (dialog, row)); }
 
     static juce::StringArray listRows (juce::ListBoxModel& model)
     {
@@ -62,16 +41,6 @@ struct DialogFixture : public testing::Test
 
         return names;
     }
-
-    /** Sends a key to whatever has the focus by default in the window, as the system would. */
-    static void typeKey (juce::Component& window, int keyCode)
-    {
-        auto* focused = window.createKeyboardFocusTraverser()->getDefaultComponent (&window);
-        pressKey (focused != nullptr ? *focused : window, keyCode);
-        settle();
-    }
-
-    static juce::AlertWindow& getAlert (const juce::String& title) { return getOnDesktop<juce::AlertWindow> (title); }
 
     std::unique_ptr<juce::Component> parent = std::make_unique<juce::Component>();
     Widget widget;

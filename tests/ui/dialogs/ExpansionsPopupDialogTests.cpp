@@ -3,7 +3,6 @@
 #include "packs/ExpansionPackArchive.h"
 #include "support/PackFixture.h"
 #include "ui/dialogs/DialogFixture.h"
-#include "ui/dialogs/ExpansionPackPickerDialog.h"
 
 namespace Orvane::Testing
 {
@@ -18,17 +17,6 @@ struct ExpansionsDialog : public DialogFixture
     {
         return *ExpansionsPopupDialog::show (
             parent.get(), widget, "Demo", [this] { ++numChanges; }, false);
-    }
-
-    /** The pack must be the only one in its folder. */
-    static void installThroughPicker (ExpansionsPopupDialog& dialog, const juce::File& pack)
-    {
-        ExpansionPackPickerDialog::rememberFolder (pack);
-        clickButton (dialog, "Install Pack...");
-
-        auto& picker = getOnDesktop<ExpansionPackPickerDialog>();
-        clickRow (picker, 1);
-        clickButton (picker, "Install");
     }
 
     const juce::File expansions = ExpansionPackArchive::getExpansionsFolder ("Demo");

@@ -28,17 +28,6 @@ struct FxPresetsDialog : public DialogFixture
         return *FxPresetsPopupDialog::show (parent.get(), widget, snapshot, callbacks, false);
     }
 
-    static void enterName (juce::Component& dialog, const juce::String& name)
-    {
-        clickButton (dialog, "New preset");
-        auto& alert = getAlert ("New FX preset");
-        auto& field = get<juce::TextEditor> (alert);
-        EXPECT_EQ (alert.createKeyboardFocusTraverser()->getDefaultComponent (&alert), &field);
-
-        field.setText (name);
-        typeKey (alert, juce::KeyPress::returnKey);
-    }
-
     FxPresetsListSnapshot snapshot { { "Hall", "Mine" }, { 4, 7 }, { false, true }, 7 };
     bool actionsSucceed = true;
     juce::StringArray log;
@@ -61,13 +50,13 @@ TEST_F (FxPresetsDialog, CreatesAPresetAndShowsTheNewListOnlyOnSuccess)
     auto& dialog = open();
     snapshot = { { "Hall", "Mine", "Plate" }, { 4, 7, 8 }, { false, true, true }, 8 };
 
-    enterName (dialog, "   ");
+    enterPresetName (dialog, "   ");
     actionsSucceed = false;
-    enterName (dialog, "Refused");
+    enterPresetName (dialog, "Refused");
     EXPECT_EQ (dialog.getNumRows(), 2);
 
     actionsSucceed = true;
-    enterName (dialog, " Plate ");
+    enterPresetName (dialog, " Plate ");
     EXPECT_EQ (log.joinIntoString (", "), "new Refused, new Plate");
     EXPECT_EQ (get<juce::ListBox> (dialog).getSelectedRow(), 2);
     EXPECT_EQ (dialog.getHeight(), 240);

@@ -23,28 +23,7 @@ struct MidiListDialog : public DialogFixture
         return *MidiListPopupDialog::show (parent.get(), widget, names, 0, callbacks, true);
     }
 
-    /** Goes through the window, since the dialog hears of its rows' events as their listener. */
-    void dragInWindow (juce::Component& dialog, juce::Point<float> from, juce::Point<float> distance)
-    {
-        auto& window = *dialog.getTopLevelComponent();
-        const auto start = window.getLocalPoint (&dialog, from);
-
-        const auto send = [&] (juce::Point<float> position, juce::ModifierKeys buttons)
-        {
-            eventTimeMs += 1000;
-            window.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, buttons, 0.0f,
-                                                0.0f, eventTimeMs);
-        };
-
-        send (start, {});
-        send (start, leftButton);
-        send (start + distance, leftButton);
-        send (start + distance, {});
-    }
-
-    const juce::File dragFolder =
-        juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("OrvaneVST/MidiDrag");
-    juce::int64 eventTimeMs = juce::Time::currentTimeMillis();
+    const juce::File dragFolder = getMidiDragFolder();
     juce::StringArray log;
 };
 

@@ -1,4 +1,5 @@
 #include "ui/dialogs/AllPresetsPopupDialog.h"
+#include "ui/dialogs/DialogDriver.h"
 #include "ui/dialogs/ExpansionsPopupDialog.h"
 #include "ui/dialogs/FxPresetsPopupDialog.h"
 #include "ui/dialogs/MidiListPopupDialog.h"
@@ -7,32 +8,7 @@
 namespace Orvane::Testing
 {
 
-namespace
-{
-
 using EditorActions = EditorTest;
-
-void press (const juce::String& buttonText)
-{
-    click (getOnDesktop<juce::Button> (buttonText));
-    deliverPostedMessages();
-}
-
-void answerAlert (const juce::String& buttonText)
-{
-    click (get<juce::Button> (getOnDesktop<juce::AlertWindow>(), buttonText));
-    deliverPostedMessages();
-}
-
-void clickRow (int row)
-{
-    auto& list = getOnDesktop<juce::ListBox>();
-    click (list, list.getRowPosition (row, true).getCentre().toFloat());
-    deliverPostedMessages();
-    deliverPostedMessages();
-}
-
-} // namespace
 
 TEST_F (EditorActions, TheSaveButtonSavesOnlyOnceConfirmedAndSaysWhenItCouldNot)
 {
@@ -43,7 +19,7 @@ TEST_F (EditorActions, TheSaveButtonSavesOnlyOnceConfirmedAndSaysWhenItCouldNot)
     {
         instance->set (ParamId::masterVolume, 0.9f);
         click (control (0));
-        answerAlert (answer);
+        clickButton (getAlert ("Save preset"), answer);
         instance->processor.reloadCurrentProgram();
         EXPECT_NEAR (instance->get (ParamId::masterVolume), volume, 0.001f) << answer;
         EXPECT_EQ (countWindows(), 0);
@@ -54,7 +30,7 @@ TEST_F (EditorActions, TheSaveButtonSavesOnlyOnceConfirmedAndSaysWhenItCouldNot)
     writeTextFile (folder, "in the way");
 
     click (control (0));
-    answerAlert ("Save");
+    typeKey (getAlert ("Save preset"), juce::KeyPress::returnKey);
     EXPECT_NE (findOnDesktop<juce::Button> ("OK"), nullptr);
 }
 
@@ -69,49 +45,107 @@ TEST_F (EditorActions, TheProcessButtonAppliesTheProfileToTheKnobs)
     EXPECT_NEAR (control<juce::Slider> (1).getValue(), instance->get (ParamId::compMix), 0.001);
 }
 
-TEST_F (EditorActions, PresetsAreChosenCreatedAndDeletedThroughTheDialogs)
+TEST_F (EditorActions, ARowOfEitherPresetListLoadsItsPreset)
 {
     bundle.addWidget (WidgetType::ComboBox, "presetIndex");
     bundle.addWidget (WidgetType::AllPresetsButton);
     bundle.addWidget (WidgetType::FxPresetsButton);
     open();
-    const auto& selector = control<juce::ComboBox> (0);
 
     click (control (1));
-    clickRow (1);
+    clickRow (getOnDesktop<AllPresetsPopupDialog>(), 1);
+    settle();
     EXPECT_EQ (instance->hear(), 400);
-    EXPECT_EQ (selector.getText(), "Lead");
+    EXPECT_EQ (control<juce::ComboBox> (0).getText(), "Lead");
 
     click (control (2));
-    getOnDesktop<FxPresetsPopupDialog>().promptNewPreset();
-    getOnDesktop<juce::TextEditor>().setText ("Mine");
-    getOnDesktop<juce::AlertWindow>().exitModalState (1);
-    deliverPostedMessages();
+    clickRow (getOnDesktop<FxPresetsPopupDialog>(), 0);
+    settle();
+    EXPECT_EQ (instance->hear(), 200);
+    EXPECT_EQ (control<juce::ComboBox> (0).getText(), "Bass");
+}
+
+TEST_F (EditorActions, AUserPresetIsCreatedSavedOverAndDeleted)
+{
+    bundle.addWidget (WidgetType::ComboBox, "presetIndex");
+    bundle.addWidget (WidgetType::FxPresetsButton);
+    open();
+    const auto& selector = control<juce::ComboBox> (0);
+
+    const auto storedVolume = [&]
+    {
+        instance->set (ParamId::masterVolume, 0.0f);
+        instance->processor.reloadCurrentProgram();
+        return instance->get (ParamId::masterVolume);
+    };
+
+    click (control (1));
+    auto& dialog = getOnDesktop<FxPresetsPopupDialog>();
+
+    instance->set (ParamId::masterVolume, 0.7f);
+    enterPresetName (dialog, "Mine");
     EXPECT_TRUE (userFile ("Mine").existsAsFile());
     EXPECT_EQ (selector.getText(), "Mine");
+    EXPECT_NEAR (storedVolume(), 0.7f, 0.001f);
 
-    getOnDesktop<FxPresetsPopupDialog>().confirmDeletePreset();
-    answerAlert ("Delete");
+    instance->set (ParamId::masterVolume, 0.9f);
+    clickButton (dialog, "Save");
+    clickButton (getAlert ("Save preset"), "Save");
+    EXPECT_NEAR (storedVolume(), 0.9f, 0.001f);
+
+    clickButton (dialog, "Delete");
+    clickButton (getAlert ("Delete preset"), "Delete");
     EXPECT_FALSE (userFile ("Mine").exists());
     EXPECT_EQ (selector.getNumItems(), 2);
 }
 
-TEST_F (EditorActions, AnInstalledPacksPresetsJoinTheSelector)
+TEST_F (EditorActions, APacksPresetsJoinTheSelectorOnlyOnceItIsInstalled)
 {
     bundle.addWidget (WidgetType::ComboBox, "presetIndex");
     bundle.addWidget (WidgetType::ExpansionsButton);
     open();
+    const auto& selector = control<juce::ComboBox> (0);
+    const auto expansions = instance->processor.getPluginExpansionsFolder();
+    const auto pack = scratch ("downloads/a.orvanepack");
 
     click (control (1));
-    const auto pack = PackFixture ("Strings", bundle.name).addPreset ("Cello").writeArchive (scratch ("a.orvanepack"));
-    getOnDesktop<ExpansionsPopupDialog>().installFromFile (pack);
+    auto& dialog = getOnDesktop<ExpansionsPopupDialog>();
 
-    EXPECT_TRUE (runMessageLoopUntil ([&] { return control<juce::ComboBox> (0).getItemText (2) == "Cello"; }));
+    installThroughPicker (dialog, writeTextFile (pack, "not an archive"));
+    clickButton (getAlert ("Install Failed"), "OK");
+
+    installThroughPicker (dialog, PackFixture ("Strings", "Other").addPreset ("Cello").writeArchive (pack));
+    EXPECT_EQ (listFolder (expansions), "");
+    EXPECT_EQ (selector.getNumItems(), 2);
+
+    clickButton (dialog, "Install Anyway");
+    EXPECT_EQ (listFolder (expansions), "Strings");
+    EXPECT_EQ (selector.getItemText (2), "Cello");
 }
 
-TEST_F (EditorActions, EachMidiListButtonTogglesItsOwnListWhichPlaysAndLoopsDemos)
+TEST_F (EditorActions, RemovingThePackThatPlaysLoadsAPresetThatIsLeft)
 {
-    bundle.addDemoMidi ("Tune");
+    const auto pack = installPack();
+    bundle.addWidget (WidgetType::ComboBox, "presetIndex");
+    bundle.addWidget (WidgetType::ExpansionsButton);
+    open();
+    instance->processor.selectProgram (2);
+    EXPECT_EQ (instance->hear(), 300);
+
+    click (control (1));
+    auto& dialog = getOnDesktop<ExpansionsPopupDialog>();
+    clickRow (dialog, 0);
+    clickButton (dialog, "Remove");
+    clickButton (getAlert ("Remove Expansion Pack"), "Remove");
+
+    EXPECT_FALSE (pack.exists());
+    EXPECT_EQ (control<juce::ComboBox> (0).getNumItems(), 2);
+    EXPECT_EQ (control<juce::ComboBox> (0).getText(), "Lead");
+    EXPECT_EQ (instance->hear(), 400);
+}
+
+TEST_F (EditorActions, EachMidiListButtonTogglesItsOwnList)
+{
     bundle.addWidget (WidgetType::MidiListButton);
     bundle.addWidget (WidgetType::MidiListButton);
     open();
@@ -122,18 +156,40 @@ TEST_F (EditorActions, EachMidiListButtonTogglesItsOwnListWhichPlaysAndLoopsDemo
         EXPECT_EQ (countWindows(), windows);
     }
 
-    getOnDesktop<MidiListPopupDialog>().closeDialog();
+    typeKey (getOnDesktop(), juce::KeyPress::escapeKey);
     click (control (1));
-    EXPECT_TRUE (editor->getDemoMidiFile (0).existsAsFile());
+    EXPECT_EQ (countWindows(), 1);
+}
+
+TEST_F (EditorActions, TheMidiListPlaysLoopsAndHandsOutTheDemoOfARow)
+{
+    bundle.addDemoMidi ("Tune", 72);
+    bundle.addDemoMidi ("Intro", 60);
+    bundle.addWidget (WidgetType::MidiListButton);
+    open();
+
+    click (control (0));
+    auto& dialog = getOnDesktop<MidiListPopupDialog>();
+    clickRow (dialog, 1);
 
     // The demo's one note ends after half a second.
-    press ("Loop");
-    getOnDesktop<MidiListPopupDialog>().playRow (0);
-    instance->render ({}, 44100);
-    EXPECT_GT (peak (instance->render()), 0.01);
+    for (const auto loops : { false, true })
+    {
+        if (loops)
+            clickButton (dialog, "Loop");
 
-    press ("Stop");
+        clickButton (dialog, "Play");
+        EXPECT_NEAR (measurePitch (instance->render(), Instance::sampleRate), 400.0, 1.0);
+        instance->render ({}, 44100);
+        EXPECT_EQ (peak (instance->render()) > 0.01, loops);
+    }
+
+    clickButton (dialog, "Stop");
     EXPECT_LT (peak (secondHalf (instance->render())), 1.0e-4);
+
+    dragInWindow (dialog, centreOfRow (dialog, 1), { 20.0f, 0.0f });
+    EXPECT_EQ (listFolder (getMidiDragFolder()), "Tune.mid");
+    EXPECT_TRUE (getMidiDragFolder().getChildFile ("Tune.mid").hasIdenticalContentTo (editor->getDemoMidiFile (1)));
 }
 
 TEST_F (EditorActions, NothingThatItOpenedOutlivesIt)

@@ -1,12 +1,18 @@
 #include "ui/controls/DspBypassButtonControl.h"
 #include "ui/controls/FilmstripKnob.h"
+#include "ui/controls/SamplePadControl.h"
 #include "ui/controls/VisualEqControl.h"
 #include "ui/editor/EditorFixture.h"
 
 namespace Orvane::Testing
 {
 
-using EditorBindings = EditorTest;
+struct EditorBindings : public EditorTest
+{
+    /** Of the root note, in dB. */
+    double measureLevel() { return decibels (peak (secondHalf (instance->playNote (16384)))); }
+};
+
 using Key = juce::KeyPress;
 
 TEST_F (EditorBindings, KnobsAndFadersFollowTheirParameterBothWays)
@@ -89,6 +95,7 @@ TEST_F (EditorBindings, ThePresetSelectorLoadsPresetsAndNamesTheOneThatPlays)
     bundle.addWidget (WidgetType::ComboBox, "presetIndex").width = 200;
     open();
 
+    const juce::Point<float> previous (10, 40), next (190, 40);
     const auto expectPlaying = [&] (const char* name, int hertz)
     {
         EXPECT_EQ (control<juce::ComboBox> (0).getText(), name);
@@ -96,13 +103,61 @@ TEST_F (EditorBindings, ThePresetSelectorLoadsPresetsAndNamesTheOneThatPlays)
     };
 
     expectPlaying ("Bass", 200);
-    click (control (0), { 190, 40 });
+    click (control (0), next);
     expectPlaying ("Lead", 400);
-    click (control (0), { 190, 40 });
+
+    // The last of the three cannot be read: the list refuses it, and the arrows pass it.
+    pressKey (control<juce::ComboBox> (0), Key::downKey);
+    deliverPostedMessages();
+    expectPlaying ("Lead", 400);
+    click (control (0), next);
+    expectPlaying ("Bass", 200);
+    click (control (0), previous);
     expectPlaying ("Lead", 400);
 
     instance->processor.setCurrentProgram (0);
     expectPlaying ("Bass", 200);
+}
+
+TEST_F (EditorBindings, APadSoundsItsNoteWhileHeldAndLightsForTheHosts)
+{
+    bundle.addWidget (WidgetType::Pad).padRootNote = 72;
+    open();
+
+    MousePress press (control (0), { 40, 40 });
+    EXPECT_NEAR (measurePitch (instance->render(), Instance::sampleRate), 400.0, 1.0);
+    press.release();
+    EXPECT_LT (peak (secondHalf (instance->render())), 1.0e-4);
+
+    instance->render ({ Instance::noteOn (72) });
+    EXPECT_TRUE (control<SamplePadControl> (0).isLit());
+}
+
+TEST_F (EditorBindings, EveryKindOfEqEditIsHeard)
+{
+    auto& widget = bundle.addWidget (WidgetType::VisualEq);
+    widget.width = 500;
+    widget.height = 200;
+    open();
+
+    const auto flat = measureLevel();
+    auto& graph = control<VisualEqControl> (0);
+
+    // A new band, an octave above the sample's 200 Hz.
+    const juce::Point handle (graph.frequencyToX (400.0f), graph.gainToY (12.0f));
+    doubleClick (graph, handle);
+    EXPECT_NEAR (measureLevel() - flat, 3.9, 0.2);
+
+    turnWheel (graph, handle, 25.0f); // from a Q of 1 to 4
+    EXPECT_NEAR (measureLevel() - flat, 0.4, 0.2);
+
+    doubleClick (graph, handle);
+    EXPECT_NEAR (measureLevel() - flat, 0.0, 0.05);
+
+    click (graph, graph.getBandPosition (4), rightButton);
+    typeInMenu ({ Key::downKey, Key::rightKey, Key::downKey, Key::downKey, Key::downKey, Key::returnKey });
+    ASSERT_EQ (graph.getBands()[4].filterType, VisualEqBandState::lowCut);
+    EXPECT_LT (measureLevel() - flat, -6.0);
 }
 
 TEST_F (EditorBindings, AfterRemovingABandGraphSoundAndSavedStateAgree)
@@ -110,18 +165,17 @@ TEST_F (EditorBindings, AfterRemovingABandGraphSoundAndSavedStateAgree)
     bundle.addWidget (WidgetType::VisualEq).width = 500;
     open();
 
-    const auto level = [&] { return decibels (peak (secondHalf (instance->playNote (16384)))); };
-    const auto flat = level();
+    const auto flat = measureLevel();
 
     // The first band boosts the sample's 200 Hz and the second cuts it.
     auto& graph = control<VisualEqControl> (0);
     drag (graph, graph.getBandPosition (0), { graph.frequencyToX (200.0f), graph.gainToY (6.0f) });
     drag (graph, graph.getBandPosition (1), { graph.frequencyToX (200.0f), graph.gainToY (-15.0f) });
-    EXPECT_NEAR (level() - flat, -9.0, 0.2);
+    EXPECT_NEAR (measureLevel() - flat, -9.0, 0.2);
 
     click (graph, graph.getBandPosition (0), rightButton);
     typeInMenu ({ Key::upKey, Key::returnKey });
-    EXPECT_NEAR (level() - flat, -15.0, 0.2);
+    EXPECT_NEAR (measureLevel() - flat, -15.0, 0.2);
 
     const auto bands = graph.getBands();
     const auto state = instance->save();
@@ -131,7 +185,7 @@ TEST_F (EditorBindings, AfterRemovingABandGraphSoundAndSavedStateAgree)
     const auto& restored = control<VisualEqControl> (0);
     EXPECT_EQ (restored.getBandCount(), 3);
     EXPECT_TRUE (std::equal (bands.begin(), bands.begin() + 3, restored.getBands().begin()));
-    EXPECT_NEAR (level() - flat, -15.0, 0.2);
+    EXPECT_NEAR (measureLevel() - flat, -15.0, 0.2);
 }
 
 /** At its strongest under the thread sanitizer. */
