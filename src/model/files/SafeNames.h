@@ -13,7 +13,8 @@ juce::String makeFileName (const juce::String& name, const juce::String& fallbac
 
 /** The direct child of a folder that carries this name, whatever the name holds.
     Use it in place of File::getChildFile, which follows "..", "~" and absolute paths, whenever the name is
-    not a constant. A name that a direct child can have is kept as it is.
+    not a constant. A name that a direct child can have is kept as it is. On Windows, dots and blanks at the
+    end become underscores, and the name of a device, such as "Aux", gets one in front.
 */
 juce::File getChild (const juce::File& folder, const juce::String& name);
 

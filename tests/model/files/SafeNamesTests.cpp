@@ -29,6 +29,21 @@ TEST (SafeNames, EveryNameGivesADirectChild)
     }
 }
 
+TEST (SafeNames, NamesThatWindowsReadsItsOwnWayGetFoldersOfTheirOwn)
+{
+    const juce::StringArray names { "Pad",  "Pad.", "Pad  ", "Pad...",  "Pad:stream", "C:",   "C:\\x",  "\\\\host\\x",
+                                    "a\\b", "Why?", "NUL",   "Aux.wav", "con .txt",   "COM1", "Console" };
+
+    for (const auto& name : names)
+    {
+        const auto file = writeTextFile (SafeNames::getChild (scratch(), name).getChildFile ("name.txt"), name);
+        EXPECT_EQ (file.loadFileAsString(), name);
+    }
+
+    EXPECT_EQ (scratch().getNumberOfChildFiles (juce::File::findDirectories), names.size()) << listFolder (scratch());
+    EXPECT_TRUE (scratch ("Console").isDirectory());
+}
+
 TEST (SafeNames, RelativePathsResolveOnlyInsideTheirFolder)
 {
     const auto pack = scratch ("pack");
