@@ -161,8 +161,7 @@ protected:
 
     static juce::File userFile (const juce::String& name)
     {
-        return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
-            .getChildFile ("Orvane VST/Test Instrument/Presets/" + name + ".orvanepreset");
+        return getApplicationDataFolder().getChildFile ("Orvane VST/Test Instrument/Presets/" + name + ".orvanepreset");
     }
 
     static void writeUserPreset (const juce::String& name, const juce::String& attributes = {})

@@ -1,5 +1,7 @@
 #include "support/Sandbox.h"
 
+#include "model/files/AppFolders.h"
+
 #include <cstdlib>
 
 namespace Orvane::Testing
@@ -7,13 +9,14 @@ namespace Orvane::Testing
 namespace
 {
 
-juce::File getRoot()
-{
-    static const auto root = juce::File::getSpecialLocation (juce::File::currentExecutableFile)
-                                 .getSiblingFile ("sandbox")
-                                 .getChildFile (juce::Uuid().toString().substring (0, 12));
-    return root;
-}
+#if JUCE_WINDOWS
+constexpr auto homeVariable = AppFolders::homeVariable;
+#else
+constexpr auto homeVariable = "HOME";
+#endif
+
+/** A new one for every test: Windows deletes no module that is still loaded, so a sandbox may outlast its test. */
+juce::File root;
 
 void redirect (std::initializer_list<const char*> variables, const juce::File& folder)
 {
@@ -33,19 +36,41 @@ void redirect (std::initializer_list<const char*> variables, const juce::File& f
 
 Sandbox::Sandbox()
 {
-    redirect ({ "HOME", "USERPROFILE" }, getRoot().getChildFile ("home"));
-    redirect ({ "TMPDIR", "TMP", "TEMP" }, getRoot().getChildFile ("tmp"));
+    root = juce::File::getSpecialLocation (juce::File::currentExecutableFile)
+               .getSiblingFile ("sandbox")
+               .getChildFile (juce::Uuid().toString().substring (0, 12));
+
+    redirect ({ homeVariable }, root.getChildFile ("home"));
+    redirect ({ "TMPDIR", "TMP", "TEMP" }, root.getChildFile ("tmp"));
     scratch().createDirectory();
 }
 
 Sandbox::~Sandbox()
 {
-    getRoot().deleteRecursively();
+    root.deleteRecursively();
 }
 
 juce::File scratch (const juce::String& relativePath)
 {
-    return getRoot().getChildFile ("scratch/" + relativePath);
+    return root.getChildFile ("scratch/" + relativePath);
+}
+
+juce::File getApplicationDataFolder()
+{
+#if JUCE_WINDOWS
+    return root.getChildFile ("home/AppData");
+#else
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
+#endif
+}
+
+juce::File getDocumentsFolder()
+{
+#if JUCE_WINDOWS
+    return root.getChildFile ("home/Documents");
+#else
+    return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+#endif
 }
 
 juce::File writeTextFile (const juce::File& file, const juce::String& text)

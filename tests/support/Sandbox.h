@@ -5,7 +5,7 @@
 namespace Orvane::Testing
 {
 
-/** A folder of the running test's own, inside the build folder. While it lives, the home folder and the
+/** A folder of the running test's own, inside the build folder. While it lives, the user's folders and the
     temporary folder lie inside it. The test programs make one around every test.
 */
 class Sandbox
@@ -20,6 +20,10 @@ private:
 
 /** A path in the running test's scratch folder, which starts empty. Nothing is created. */
 juce::File scratch (const juce::String& relativePath = {});
+
+/** Where the running test's user keeps these. On Windows, JUCE's special locations stay the real ones. */
+juce::File getApplicationDataFolder();
+juce::File getDocumentsFolder();
 
 /** Writes a file, with its folders, and returns it. */
 juce::File writeTextFile (const juce::File& file, const juce::String& text);

@@ -5,21 +5,39 @@ namespace Orvane::AppFolders
 namespace
 {
 
-juce::File getFolderIn (juce::File::SpecialLocationType location)
+constexpr auto ownFolderName = "Orvane VST";
+
+juce::File getUserFolder (juce::File::SpecialLocationType location, [[maybe_unused]] const char* nameInHome)
 {
-    return juce::File::getSpecialLocation (location).getChildFile ("Orvane VST");
+#if JUCE_WINDOWS
+    if (const auto home = juce::SystemStats::getEnvironmentVariable (homeVariable, {});
+        juce::File::isAbsolutePath (home))
+        return juce::File (home).getChildFile (nameInHome);
+#endif
+
+    return juce::File::getSpecialLocation (location);
 }
 
 } // namespace
 
 juce::File getUserData()
 {
-    return getFolderIn (juce::File::userApplicationDataDirectory);
+    return getUserFolder (juce::File::userApplicationDataDirectory, "AppData").getChildFile (ownFolderName);
 }
 
 juce::File getTemporary()
 {
-    return getFolderIn (juce::File::tempDirectory);
+    return juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile (ownFolderName);
+}
+
+juce::File getDocuments()
+{
+    return getUserFolder (juce::File::userDocumentsDirectory, "Documents");
+}
+
+juce::File getDesktop()
+{
+    return getUserFolder (juce::File::userDesktopDirectory, "Desktop");
 }
 
 } // namespace Orvane::AppFolders

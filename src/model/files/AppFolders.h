@@ -6,10 +6,18 @@
 namespace Orvane::AppFolders
 {
 
+/** Windows lets no process move its user's folders, as HOME does elsewhere. So that tests can, this environment
+    variable may there name a folder whose "AppData", "Documents" and "Desktop" take their place.
+*/
+inline constexpr auto homeVariable = "ORVANE_HOME";
+
 /** "Orvane VST" in the user's roaming application data: user presets, packs and shared skins. */
 juce::File getUserData();
 
 /** "Orvane VST" in the temporary folder: the authoring session. */
 juce::File getTemporary();
+
+juce::File getDocuments();
+juce::File getDesktop();
 
 } // namespace Orvane::AppFolders

@@ -76,9 +76,7 @@ juce::File getExportedFile (const juce::String& reference, const juce::File& fol
 
 juce::File getUserAssetsFolder()
 {
-    return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory)
-        .getChildFile ("ORVANE VST")
-        .getChildFile (assetsName);
+    return AppFolders::getDocuments().getChildFile ("ORVANE VST").getChildFile (assetsName);
 }
 
 juce::File getUserKnobsFolder()

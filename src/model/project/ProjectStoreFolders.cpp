@@ -110,8 +110,7 @@ juce::File ProjectStore::getLegacyPresetsFolderForProjectFile (const juce::File&
 
 juce::File ProjectStore::getPackProjectsFolder()
 {
-    return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory)
-        .getChildFile ("Orvane VST/Pack Projects");
+    return AppFolders::getDocuments().getChildFile ("Orvane VST/Pack Projects");
 }
 
 juce::File ProjectStore::findSamplesFolder (const juce::File& base, const juce::ValueTree& state)

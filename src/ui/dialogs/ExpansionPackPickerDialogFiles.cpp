@@ -1,5 +1,6 @@
 #include "ui/dialogs/ExpansionPackPickerDialog.h"
 
+#include "model/files/AppFolders.h"
 #include "model/files/FileComparators.h"
 #include "packs/ExpansionPackArchive.h"
 
@@ -20,10 +21,10 @@ juce::Array<juce::File> listSorted (const juce::File& folder, int kind, const ju
 
 juce::File& ExpansionPackPickerDialog::getLastFolder()
 {
-    static auto folder = juce::File::getSpecialLocation (juce::File::userDesktopDirectory);
+    static auto folder = AppFolders::getDesktop();
 
     if (! folder.isDirectory())
-        folder = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+        folder = AppFolders::getDocuments();
 
     return folder;
 }

@@ -60,9 +60,8 @@ struct AssetStoreTest : testing::Test
 
 TEST_F (AssetStoreTest, SearchesItsFoldersInOrder)
 {
-    const auto user =
-        juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getChildFile ("ORVANE VST/Assets");
-    const auto data = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
+    const auto user = getDocumentsFolder().getChildFile ("ORVANE VST/Assets");
+    const auto data = getApplicationDataFolder();
 
     expectSearchOrder ({ scratch ("Sub/Gold.png"), scratch ("project/Assets/Sub/Gold.png"),
                          user.getChildFile ("Sub/Gold.png"), scratch ("project/Assets/Gold.png"),

@@ -56,8 +56,7 @@ TEST_F (PackPicker, ForgetsTheSelectionButRemembersTheFolder)
     EXPECT_EQ (listRows (open()).joinIntoString (", "), "Parent Folder, Choir.orvanepack");
 
     scratch ("Bought").deleteRecursively();
-    EXPECT_TRUE (ExpansionPackPickerDialog::getLastFolder()
-                 == juce::File::getSpecialLocation (juce::File::userDocumentsDirectory));
+    EXPECT_TRUE (ExpansionPackPickerDialog::getLastFolder() == getDocumentsFolder());
 }
 
 TEST_F (PackPicker, InstallsThePackThatItNames)
