@@ -1,3 +1,4 @@
+#include "Arguments.h"
 #include "Face.h"
 #include "model/files/BlobFileCodec.h"
 #include "model/files/SafeFiles.h"
@@ -166,19 +167,21 @@ void writePack (const juce::File& archive)
 
 int main (int argc, char** argv)
 {
-    if (argc != 3)
+    const auto arguments = Orvane::getArguments (argc, argv);
+
+    if (arguments.size() != 2)
     {
         std::cerr << "Usage: orvane-demo INSTRUMENT_FOLDER PACK_FILE" << std::endl;
         return 2;
     }
 
     const auto fileAt = [&] (int argument)
-    { return juce::File::getCurrentWorkingDirectory().getChildFile (juce::String::fromUTF8 (argv[argument])); };
+    { return juce::File::getCurrentWorkingDirectory().getChildFile (arguments[argument]); };
 
     try
     {
-        Orvane::Demo::writeInstrument (fileAt (1));
-        Orvane::Demo::writePack (fileAt (2));
+        Orvane::Demo::writeInstrument (fileAt (0));
+        Orvane::Demo::writePack (fileAt (1));
         return 0;
     }
     catch (const std::exception& failure)

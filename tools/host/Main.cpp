@@ -1,3 +1,4 @@
+#include "Arguments.h"
 #include "host/Player.h"
 #include "host/Renderer.h"
 
@@ -106,10 +107,7 @@ int main (int argc, char** argv)
 {
     using namespace Orvane::Host;
 
-    juce::StringArray arguments;
-
-    for (int i = 1; i < argc; ++i)
-        arguments.add (juce::String::fromUTF8 (argv[i]));
+    const auto arguments = Orvane::getArguments (argc, argv);
 
     if (arguments.contains ("--help"))
     {

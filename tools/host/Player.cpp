@@ -1,5 +1,7 @@
 #include "host/Player.h"
 
+#include "host/WineRepainter.h"
+
 #include <juce_audio_utils/juce_audio_utils.h>
 
 #include <iostream>
@@ -90,6 +92,7 @@ juce::Result play (juce::AudioPluginInstance& plugin)
     }
 
     const EditorWindow window (plugin);
+    WineRepainter repainter;
     juce::MessageManager::getInstance()->runDispatchLoop();
     return juce::Result::ok();
 }
