@@ -14,7 +14,8 @@ juce_add_plugin(Orvane
     IS_SYNTH TRUE
     NEEDS_MIDI_INPUT TRUE
     EDITOR_WANTS_KEYBOARD_FOCUS TRUE
-    COPY_PLUGIN_AFTER_BUILD FALSE)
+    COPY_PLUGIN_AFTER_BUILD FALSE
+    VST3_AUTO_MANIFEST FALSE) # JUCE 8 would look for the module in a folder of its own
 
 target_sources(Orvane PRIVATE "${PROJECT_SOURCE_DIR}/src/engine/processor/CreatePlugin.cpp")
 target_link_libraries(Orvane PUBLIC orvane_processor)

@@ -20,7 +20,7 @@ struct Recording
 constexpr Recording recordings[] {
     { "Tone C2.wav", 48, 200.0, 44100.0 },
     { "Tone C3.aiff", 60, 300.0, 48000.0 },
-    { "Tone C4.flac", 72, 700.0, 96000.0 },
+    { JUCE_USE_FLAC ? "Tone C4.flac" : "Tone C4.aif", 72, 700.0, 96000.0 },
 };
 
 constexpr int semitonesAboveRoot = 2;

@@ -26,7 +26,7 @@ juce::MemoryBlock bytesOf (const juce::File& file)
 
 TEST (SafeAudio, ReadsWholeFilesAndRefusesThoseCutShort)
 {
-    for (const auto* name : { "a.wav", "a.aiff", "a.flac" })
+    for (const auto* name : { "a.wav", "a.aiff", JUCE_USE_FLAC ? "a.flac" : "a.aif" })
     {
         for (const auto length : { 10, 4096, 70000 })
         {

@@ -105,9 +105,10 @@ TEST_F (SamplePoolTest, OnlyAMissingSampleTakesTheIdInItsFile)
 TEST_F (SamplePoolTest, ImportsAudioFilesAndSavesThemInBothForms)
 {
     const auto audio = noise (500);
-    const auto ids = pool.importSampleFiles ({ writeAudioFile (scratch ("Kick.FLAC"), audio), scratch ("Missing.wav"),
-                                               writeTextFile (scratch ("Text.wav"), "text"),
-                                               writeAudioFile (scratch ("Other.bwf"), audio) });
+    const auto kick = writeAudioFile (scratch (JUCE_USE_FLAC ? "Kick.FLAC" : "Kick.AIFF"), audio);
+    const auto ids =
+        pool.importSampleFiles ({ kick, scratch ("Missing.wav"), writeTextFile (scratch ("Text.wav"), "text"),
+                                  writeAudioFile (scratch ("Other.bwf"), audio) });
     ASSERT_EQ (ids.size(), 1);
     EXPECT_EQ (pool.getSampleInfo (ids[0]).value().name, "Kick");
 
