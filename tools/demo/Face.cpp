@@ -16,13 +16,13 @@ juce::String getImageName (const juce::String& name)
     return "OrvaneDemo" + name;
 }
 
-/** A dialog has no shadow, so it is lighter and more strongly edged than the panels that it covers. */
+/** A dialog has no shadow, so its title bar and its border set it off from the panels that it covers. */
 void applyColours (PopupTheme& theme)
 {
-    theme.bg = Colour::control;
+    theme.bg = Colour::panel;
     theme.border = Colour::caption.darker (0.4f);
     theme.borderW = 1.5f;
-    theme.titleBar = Colour::chassis;
+    theme.titleBar = Colour::edge.brighter (0.12f);
     theme.titleText = Colour::text;
     theme.listCard = Colour::well;
     theme.highlight = Colour::well.interpolatedWith (Colour::amber, 0.3f); // the preset list ignores an alpha
