@@ -1,9 +1,6 @@
+#include "Bundle.h"
 #include "host/HostedPlugin.h"
 #include "model/files/SafeFiles.h"
-#include "model/files/SampleFileCodec.h"
-#include "model/project/FolderNames.h"
-#include "model/project/ProjectStore.h"
-#include "model/records/Ids.h"
 #include "Ratio.h"
 #include "Workload.h"
 
@@ -14,73 +11,32 @@ namespace
 
 using namespace Workload;
 
-/** The built module in a bundle of its own, whose one preset plays the workload's sample. A layout without widgets
-    bypasses every section.
-*/
-class WorkloadBundle
+/** The built module in a bundle of its own, whose one preset plays the workload's sample. */
+Bundle writeWorkloadBundle()
 {
-public:
-    WorkloadBundle()
-    {
-        const juce::File module (ORVANE_MODULE_FILE);
-        const auto platformFolder = folder.getChildFile ("Contents/" + module.getParentDirectory().getFileName());
+    const Bundle bundle ("Workload");
+    bundle.addPreset ("Workload", { { .sampleId = bundle.addSample (getSample()), .rootNote = rootKey } });
 
-        require (platformFolder.createDirectory()
-                     && SafeFiles::copy (module, platformFolder.getChildFile (module.getFileName()))
-                     && writeInstrument (folder.getChildFile ("Contents/Resources")),
-                 "The bundle could not be written");
-    }
-
-    ~WorkloadBundle() { folder.getParentDirectory().deleteRecursively(); }
-
-    const juce::File folder = juce::File::createTempFile ("").getChildFile ("Orvane.vst3");
-
-private:
-    static bool writeInstrument (const juce::File& resources)
-    {
-        Sample sample;
-        sample.sampleRate = fileRate;
-        sample.numChannels = getSample().getNumChannels();
-        sample.length = getSample().getNumSamples();
-
-        Preset preset;
-        preset.parameters = ProjectStore::createDefaultParameters();
-        preset.mappings = { Id::Mappings,
-                            {},
-                            { Mapping::toValueTree ({ .sampleId = sample.id, .rootNote = rootKey }) } };
-
-        const auto sampleFile = resources.getChildFile (FolderNames::samples)
-                                    .getChildFile (sample.id.toString() + SampleFileCodec::fileExtension);
-
-        return SampleFileCodec::writeSampleFile (sample, getSample(), sampleFile)
-            && PresetLibrary::savePreset (preset, resources.getChildFile ("Presets/Workload.orvanepreset"))
-            && SafeFiles::writeXml (resources.getChildFile (ProjectStore::bundleXmlFileName),
-                                    juce::XmlElement (Id::Instrument));
-    }
-};
+    const juce::File module (ORVANE_MODULE_FILE);
+    const auto copy = bundle.folder.getChildFile (module.getRelativePathFrom (Bundle::getDemoFolder()));
+    require (copy.getParentDirectory().createDirectory() && SafeFiles::copy (module, copy),
+             "The module could not be copied");
+    return bundle;
+}
 
 /** The times include what a VST3 host and the wrapper spend on a block. */
 void measureModule (benchmark::State& state, int numKeys)
 {
-    static const WorkloadBundle bundle;
+    static const auto bundle = writeWorkloadBundle();
 
     juce::String error;
     const auto plugin = Host::loadPlugin (bundle.folder, error);
     require (plugin != nullptr && Host::prepare (*plugin, { hostRate, blockSize, 2 }), "The module did not load");
 
-    auto level = 0.0f;
     const Process process = [&] (auto& buffer, auto& midi) { plugin->processBlock (buffer, midi); };
     warmUp (process, pressKeys (numKeys));
     timeBlocks (state, process);
-
-    warmUp (
-        [&] (auto& buffer, auto& midi)
-        {
-            process (buffer, midi);
-            level = buffer.getMagnitude (0, blockSize);
-        },
-        {});
-    require ((level > 0.0f) == (numKeys > 0), "The module fell silent");
+    require ((warmUp (process, {}) > 0.0f) == (numKeys > 0), "The module fell silent");
 }
 
 void moduleSustained (benchmark::State& state)

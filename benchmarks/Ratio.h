@@ -7,7 +7,7 @@
 namespace Orvane::Benchmarks
 {
 
-/** A row of the report: the cost of one benchmark as a multiple of another's. */
+/** A row of the report: the cost of one benchmark, or a figure, as a multiple of another. */
 struct Ratio
 {
     std::string label;
@@ -18,5 +18,8 @@ struct Ratio
 
 /** Adds rows to the report. Any benchmark file may call it to initialise a constant. */
 bool addRatios (const std::vector<Ratio>& rows);
+
+/** Reports what a benchmark has measured besides its CPU time. Of several values under one name the lowest counts. */
+void addFigure (const std::string& name, double value, const std::string& unit);
 
 } // namespace Orvane::Benchmarks

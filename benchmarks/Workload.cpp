@@ -2,7 +2,7 @@
 
 #include "support/Signals.h"
 
-#include <iostream>
+#include <stdexcept>
 
 namespace Orvane::Benchmarks::Workload
 {
@@ -29,7 +29,7 @@ juce::MidiBuffer pressKeys (int count)
     return midi;
 }
 
-void warmUp (const Process& process, juce::MidiBuffer midi)
+float warmUp (const Process& process, juce::MidiBuffer midi)
 {
     juce::AudioBuffer<float> buffer (2, blockSize);
 
@@ -39,6 +39,8 @@ void warmUp (const Process& process, juce::MidiBuffer midi)
         process (buffer, midi);
         midi.clear();
     }
+
+    return buffer.getMagnitude (0, blockSize);
 }
 
 void timeBlocks (benchmark::State& state, const Process& process)
@@ -56,11 +58,8 @@ void timeBlocks (benchmark::State& state, const Process& process)
 
 void require (bool condition, const char* message)
 {
-    if (condition)
-        return;
-
-    std::cerr << message << std::endl;
-    std::_Exit (1);
+    if (! condition)
+        throw std::runtime_error (message);
 }
 
 } // namespace Orvane::Benchmarks::Workload

@@ -21,13 +21,13 @@ const juce::AudioBuffer<float>& getSample();
 /** Note-ons for the first keys of the workload. */
 juce::MidiBuffer pressKeys (int count = numVoices);
 
-/** Plays the MIDI, and enough blocks after it for the notes to fade in. */
-void warmUp (const Process& process, juce::MidiBuffer midi);
+/** Plays the MIDI, and enough blocks after it for the notes to fade in. Returns the last one's peak. */
+float warmUp (const Process& process, juce::MidiBuffer midi);
 
 /** Times one stereo block without MIDI per iteration. */
 void timeBlocks (benchmark::State& state, const Process& process);
 
-/** Ends the program with the message unless the condition holds: a sampler that fell silent would look fast. */
+/** Ends the run with the message unless the condition holds: a sampler that fell silent would look fast. */
 void require (bool condition, const char* message);
 
 } // namespace Orvane::Benchmarks::Workload
