@@ -106,16 +106,19 @@ Audio readFloatPayload (juce::InputStream& stream, const Sample& info)
     if (getPayloadSize<float> (info) > std::min (maxPayloadBytes, stream.getNumBytesRemaining()))
         return {};
 
-    const auto readPiece = [&stream] (float* samples, int count)
+    // Decoded apart and then copied, so that the buffer's fresh pages, which are the dear part, are touched only once.
+    std::vector<float> piece ((size_t) std::min<juce::int64> (samplesPerPiece, info.length));
+
+    const auto readPiece = [&] (float* samples, int count)
     {
         const auto offset = (size_t) stream.getPosition() - headerSize;
         const auto numBytes = count * (int) sizeof (float);
 
-        if (stream.read (samples, numBytes) != numBytes)
+        if (stream.read (piece.data(), numBytes) != numBytes)
             return false;
 
-        PayloadScramble::apply (samples, (size_t) numBytes, offset);
-        std::transform (samples, samples + count, samples,
+        PayloadScramble::apply (piece.data(), (size_t) numBytes, offset);
+        std::transform (piece.begin(), piece.begin() + count, samples,
                         [] (float value) { return std::isfinite (value) ? value : 0.0f; });
         return true;
     };
