@@ -28,8 +28,9 @@ Bank makeFolderBank (const juce::File& folder)
 
 Bank& getOrAddFolderBank (juce::Array<Bank>& banks, const juce::File& folder)
 {
-    for (auto& bank : banks)
-        if (bank.key == folder.getFullPathName())
+    // From the end, since a folder's programs follow each other.
+    for (auto index = banks.size(); --index >= 0;)
+        if (auto& bank = banks.getReference (index); bank.key == folder.getFullPathName())
             return bank;
 
     banks.add (makeFolderBank (folder));
