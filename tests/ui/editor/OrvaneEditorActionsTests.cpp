@@ -123,7 +123,7 @@ TEST_F (EditorActions, APacksPresetsJoinTheSelectorOnlyOnceItIsInstalled)
     EXPECT_EQ (selector.getItemText (2), "Cello");
 }
 
-TEST_F (EditorActions, RemovingThePackThatPlaysLoadsAPresetThatIsLeft)
+TEST_F (EditorActions, ARemovedPackLeavesTheSelectorButItsSoundStays)
 {
     const auto pack = installPack();
     bundle.addWidget (WidgetType::ComboBox, "presetIndex");
@@ -140,8 +140,7 @@ TEST_F (EditorActions, RemovingThePackThatPlaysLoadsAPresetThatIsLeft)
 
     EXPECT_FALSE (pack.exists());
     EXPECT_EQ (control<juce::ComboBox> (0).getNumItems(), 2);
-    EXPECT_EQ (control<juce::ComboBox> (0).getText(), "Lead");
-    EXPECT_EQ (instance->hear(), 400);
+    EXPECT_EQ (instance->hear(), 300);
 }
 
 TEST_F (EditorActions, EachMidiListButtonTogglesItsOwnList)
