@@ -1,5 +1,7 @@
 #include "model/files/SafeAudio.h"
 
+#include "model/files/BareAudioStream.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,22 +12,25 @@ namespace
 
 constexpr int samplesPerRead = 65536;
 
+/** Not even silence packs tighter: a FLAC frame holds fewer than 65,536 samples, and takes more than eight bytes. */
+constexpr juce::int64 maxSamplesPerByte = 8192;
+
 /** Notices when its reader runs out of data. */
-class WatchedStream : public juce::FileInputStream
+class WatchedStream : public BareAudioStream
 {
 public:
-    using FileInputStream::FileInputStream;
+    using BareAudioStream::BareAudioStream;
 
     int read (void* destination, int numBytes) override
     {
-        const auto numRead = FileInputStream::read (destination, numBytes);
+        const auto numRead = BareAudioStream::read (destination, numBytes);
         readCameShort = readCameShort || numRead < numBytes;
         return numRead;
     }
 
     bool isExhausted() override
     {
-        endWasReported = FileInputStream::isExhausted();
+        endWasReported = BareAudioStream::isExhausted();
         return endWasReported;
     }
 
@@ -66,7 +71,7 @@ std::optional<DecodedAudio> decode (juce::AudioFormatReader& reader, WatchedStre
             return {};
 
     if (reader.usesFloatingPointData)
-        zeroNonFiniteValues (buffer);
+        zeroAbsurdValues (buffer);
 
     return DecodedAudio { std::move (buffer), reader.sampleRate };
 }
@@ -79,7 +84,7 @@ std::optional<DecodedAudio> read (const juce::AudioFormatManager& formats, const
     auto ownedStream = std::make_unique<WatchedStream> (file);
     auto& stream = *ownedStream;
 
-    if (format == nullptr || ! file.existsAsFile() || ! stream.openedOk())
+    if (format == nullptr || ! file.existsAsFile())
         return {};
 
     try
@@ -92,7 +97,8 @@ std::optional<DecodedAudio> read (const juce::AudioFormatManager& formats, const
         // A WAV file may wrap Ogg Vorbis, for which its format hands out that format's reader.
         const auto isPlain = ! format->isCompressed() && reader->getFormatName() == format->getFormatName();
 
-        if (isPlain && ! fitsInPlainFile (*reader, file.getSize()))
+        if (reader->lengthInSamples > file.getSize() * maxSamplesPerByte
+            || (isPlain && ! fitsInPlainFile (*reader, file.getSize())))
             return {};
 
         return decode (*reader, stream, isPlain);
@@ -108,13 +114,12 @@ bool isUsableSampleRate (double sampleRate) noexcept
     return std::isfinite (sampleRate) && sampleRate > 0.0;
 }
 
-void zeroNonFiniteValues (juce::AudioBuffer<float>& buffer) noexcept
+void zeroAbsurdValues (juce::AudioBuffer<float>& buffer) noexcept
 {
     for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
     {
         auto* values = buffer.getWritePointer (channel);
-        std::transform (values, values + buffer.getNumSamples(), values,
-                        [] (float value) { return std::isfinite (value) ? value : 0.0f; });
+        std::transform (values, values + buffer.getNumSamples(), values, zeroIfAbsurd);
     }
 }
 

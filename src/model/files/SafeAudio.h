@@ -2,6 +2,7 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <cmath>
 #include <optional>
 
 /** The one way in for WAV, AIFF and FLAC files.
@@ -22,10 +23,17 @@ struct DecodedAudio
     double sampleRate = 0.0;
 };
 
-/** The whole file, with non-finite values as 0. Nothing when it is unreadable, empty, cut short or too large. */
+/** The whole file, with absurd values as 0. Nothing when it is unreadable, empty, cut short or too large. */
 std::optional<DecodedAudio> read (const juce::AudioFormatManager& formats, const juce::File& file);
 
 bool isUsableSampleRate (double sampleRate) noexcept;
-void zeroNonFiniteValues (juce::AudioBuffer<float>& buffer) noexcept;
+
+/** Absurd is what is not finite, or so far above full scale (120 dB) that mixing and filtering could make it so. */
+inline float zeroIfAbsurd (float value) noexcept
+{
+    return std::abs (value) <= 1.0e6f ? value : 0.0f;
+}
+
+void zeroAbsurdValues (juce::AudioBuffer<float>& buffer) noexcept;
 
 } // namespace Orvane::SafeAudio

@@ -1,6 +1,7 @@
 #include "model/files/SampleFileCodec.h"
 
 #include "model/files/PayloadScramble.h"
+#include "model/files/SafeAudio.h"
 #include "model/files/SafeFiles.h"
 
 #include <array>
@@ -119,7 +120,7 @@ Audio readFloatPayload (juce::InputStream& stream, const Sample& info)
 
         PayloadScramble::apply (piece.data(), (size_t) numBytes, offset);
         std::transform (piece.begin(), piece.begin() + count, samples,
-                        [] (float value) { return std::isfinite (value) ? value : 0.0f; });
+                        [] (float value) { return SafeAudio::zeroIfAbsurd (value); });
         return true;
     };
 

@@ -27,7 +27,7 @@ enum class Mode : juce::uint8
     compressedInt16 = 2 /**< A gzip stream; 32767 is full scale. */
 };
 
-/** Gives the record the file's id, name, rate and size, and the buffer its audio, with non-finite values as 0.
+/** Gives the record the file's id, name, rate and size, and the buffer its audio, with absurd values as 0.
     A failure changes neither.
 */
 [[nodiscard]] bool readSampleFile (const juce::File& file, Sample& info,

@@ -164,7 +164,7 @@ juce::Uuid SamplePool::addSample (const juce::String& name, const juce::String& 
     entry.info.name = name.isEmpty() ? "Sample" : name;
     entry.info.originalPath = originalPath;
 
-    SafeAudio::zeroNonFiniteValues (buffer);
+    SafeAudio::zeroAbsurdValues (buffer);
     entry.setAudio (std::move (buffer),
                     SafeAudio::isUsableSampleRate (sampleRate) ? sampleRate : entry.info.sampleRate);
     return insertAndNotify (std::move (entry));

@@ -119,9 +119,8 @@ Sample describe (double rate, int channels, int length)
 
 TEST (SampleFileCodec, ReadsFloatsLaidOutByHand)
 {
-    const auto container =
-        header (1, 48000.0, 2, 3, idText + Bytes ("  "))
-        + scrambled (floats ({ 0.5f, -2.0f, std::nanf (""), infinity, -infinity, 0.25f }) + "trailing");
+    const auto container = header (1, 48000.0, 2, 3, idText + Bytes ("  "))
+                         + scrambled (floats ({ 0.5f, -2.0f, std::nanf (""), infinity, -3.0e38f, 0.25f }) + "trailing");
     Sample info;
     info.isVocal = true;
     Audio audio;

@@ -55,6 +55,8 @@ TEST (SafeAudio, RefusesAbsurdHeaders)
         { "no rate", "0100 0100 00000000 88580100 0200 1000 64617461 04000000" },
         { "12 bits", "0100 0200 44ac0000 88580100 0300 0c00 64617461 03000000" },
         { "frames larger than the reader's buffer", "0100 0010 44ac0000 88580100 0020 1000 64617461 00200000" },
+        { "a depth that the reader works out, wrongly", "0100 0100 01000000 02000020 0200 4100 64617461 02000020" },
+        { "a rate that the reader divides by", "0100 0100 ffffffff 00000080 0200 4100 64617461 04000000" },
     };
 
     for (const auto& [what, format] : cases)
@@ -66,17 +68,63 @@ TEST (SafeAudio, RefusesAbsurdHeaders)
     }
 }
 
-TEST (SafeAudio, ReadsNonFiniteValuesAsZero)
+TEST (SafeAudio, FindsTheAudioWhateverTheMetadataClaims)
 {
-    auto audio = constant (0.25, 3, 1);
+    const juce::String wav = "52494646 ffffff7f 57415645", aiff = "464f524d 7fffffff 41494646";
+    const juce::String wavFormat = "666d7420 10000000 0100 0100 44ac0000 88580100 0200 1000";
+    const auto wavAudio = wavFormat + "64617461 04000000 0040 00c0";
+    const auto aiffAudio = "434f4d4d 00000012 0001 00000002 0010 400eac44000000000000"
+                           "53534e44 0000000c 00000000 00000000 4000 c000";
+
+    const std::pair<const char*, juce::String> cases[] {
+        { "labels without end.wav", wav + wavAudio + "4c495354 f0ffffff 6164746c" },
+        { "4 GB of loops.wav", wav + wavAudio + "736d706c f0ffffff" },
+        { "deeply nested XML.wav",
+          wav + "61786d6c c0270900" + juce::String::repeatedString ("3c613e", 200'000) + wavAudio },
+        { "a chunk of odd size.wav", wav + "6e6f7465 01000000 4100" + wavAudio },
+        { "64-bit sizes.wav", "52463634 ffffffff 57415645 64733634 1c000000 4c00000000000000 0400000000000000"
+                              "0200000000000000 00000000"
+                                  + wavFormat + "64617461 ffffffff 0040 00c0" },
+        { "4 GB of instrument.aiff", aiff + aiffAudio + "494e5354 fffffff0" },
+    };
+
+    for (const auto& [name, hex] : cases)
+    {
+        juce::MemoryBlock bytes;
+        bytes.loadFromHexString (hex);
+
+        const auto decoded = decode (writeBinaryFile (scratch (name), bytes));
+        ASSERT_TRUE (decoded) << name;
+        ASSERT_EQ (decoded->buffer.getNumSamples(), 2) << name;
+        EXPECT_NEAR (decoded->buffer.getSample (0, 0), 0.5f, 1.0e-6f) << name;
+        EXPECT_NEAR (decoded->buffer.getSample (0, 1), -0.5f, 1.0e-6f) << name;
+    }
+}
+
+TEST (SafeAudio, BelievesOnlyALengthThatACompressedFileCouldHold)
+{
+    EXPECT_TRUE (decode (writeAudioFile (scratch ("silence.flac"), constant (0.0, 1'000'000, 1))));
+
+    // 64 million samples, then metadata on which the decoder gives up without having reached the end.
+    juce::MemoryBlock bytes;
+    bytes.loadFromHexString ("664c6143 00000022 1000 1000 000000 000000 0ac440f0 04000000"
+                             + juce::String::repeatedString ("00", 16) + "84000028"
+                             + juce::String::repeatedString ("ff", 100));
+    EXPECT_FALSE (decode (writeBinaryFile (scratch ("a.flac"), bytes)));
+}
+
+TEST (SafeAudio, ReadsAbsurdValuesAsZero)
+{
+    auto audio = constant (0.25, 4, 1);
     audio.setSample (0, 0, std::numeric_limits<float>::quiet_NaN());
     audio.setSample (0, 1, std::numeric_limits<float>::infinity());
+    audio.setSample (0, 2, -3.0e38f);
 
     const auto decoded = decode (writeAudioFile (scratch ("a.wav"), audio, 44100.0, 32));
 
     ASSERT_TRUE (decoded);
     const auto* values = decoded->buffer.getReadPointer (0);
-    EXPECT_EQ (std::vector (values, values + 3), (std::vector { 0.0f, 0.0f, 0.25f }));
+    EXPECT_EQ (std::vector (values, values + 4), (std::vector { 0.0f, 0.0f, 0.0f, 0.25f }));
 }
 
 } // namespace Orvane::Testing

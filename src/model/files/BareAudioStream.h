@@ -1,0 +1,32 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace Orvane
+{
+
+/** Reads a WAV or AIFF file as if it held only its format chunk and its audio chunk, and any other file as it is.
+
+    JUCE's readers also parse the metadata, which nothing here needs, and believe its sizes and counts: a few bytes
+    can make them take gigabytes, overflow the stack or never return. A file that lacks one of the two chunks, or has
+    an absurd format, reads as empty.
+*/
+class BareAudioStream : public juce::InputStream
+{
+public:
+    explicit BareAudioStream (const juce::File& source);
+
+    juce::int64 getTotalLength() override { return (juce::int64) header.getSize() + audio.getLength(); }
+    juce::int64 getPosition() override { return position; }
+    bool setPosition (juce::int64 newPosition) override;
+    bool isExhausted() override { return position >= getTotalLength(); }
+    int read (void* destination, int numBytes) override;
+
+private:
+    juce::FileInputStream file;
+    juce::MemoryBlock header;       // all that comes before the audio
+    juce::Range<juce::int64> audio; // where in the file the rest lies
+    juce::int64 position = 0;
+};
+
+} // namespace Orvane
