@@ -22,7 +22,7 @@ bool hasPlausibleSizes (const juce::ZipFile& archive, juce::int64 archiveBytes)
 
     for (int i = 0; i < archive.getNumEntries(); ++i)
     {
-        if (archive.getEntry (i)->filename.length() > maxEntryNameLength)
+        if (ZipEntries::getName (archive, i).length() > maxEntryNameLength)
             return false;
 
         unpackedBytes += archive.getEntry (i)->uncompressedSize;

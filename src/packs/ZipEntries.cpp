@@ -73,7 +73,15 @@ int seekDirectory (juce::InputStream& stream)
 juce::String getName (const juce::ZipFile& archive, int index)
 {
     const auto* entry = archive.getEntry (index);
-    return entry != nullptr ? entry->filename.replaceCharacter ('\\', '/') : juce::String();
+
+    if (entry == nullptr)
+        return {};
+
+    // JUCE takes any bytes for UTF-8, and steps past the end of a text that is none. Other names are read as
+    // Windows-1252, and encoding the characters anew leaves no overlong form of a dot, a slash or the terminator.
+    const std::string_view bytes (entry->filename.toRawUTF8());
+    const auto text = juce::String::createStringFromData (bytes.data(), (int) bytes.size());
+    return juce::String (text.toUTF32()).replaceCharacter ('\\', '/');
 }
 
 std::vector<juce::uint32> readChecksums (const juce::File& archiveFile)

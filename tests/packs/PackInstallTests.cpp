@@ -130,6 +130,21 @@ TEST (PackInstall, AFailureKeepsTheInstalledVersion)
     }
 }
 
+TEST (PackInstall, ReadsEntryNamesInAnyEncoding)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] {
+        { "UTF-8", "na\xc3\xafv", "na\xc3\xafv" },
+        { "Windows-1252, ending in what starts a UTF-8 sequence", "a\xe9\xf7/\xf7", "a\xc3\xa9\xc3\xb7/\xc3\xb7" },
+        { "an overlong slash", "x\xc0\xafyz", "x/yz" },
+    };
+
+    for (const auto& [what, stored, installed] : cases)
+    {
+        EXPECT_TRUE (install (patch (makePack().addText ("#####", "text").toArchive (0), "#####", 0, stored)).success);
+        EXPECT_EQ (expansions ("Keys/" + juce::String::fromUTF8 (installed)).loadFileAsString(), "text") << what;
+    }
+}
+
 TEST (PackInstall, NoEntryLeadsOutOfThePack)
 {
     auto pack = makePack();
