@@ -10,6 +10,11 @@ function(orvane_own_code target)
         target_compile_options(${target} PRIVATE -Wno-dangling-pointer)
     endif()
 
+    # JUCE's own headers do not pass all the warnings that it recommends for clang.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT MSVC)
+        target_compile_options(${target} PRIVATE --system-header-prefix=juce_)
+    endif()
+
     if(ARGN)
         target_precompile_headers(${target} PRIVATE ${ARGN})
     endif()
