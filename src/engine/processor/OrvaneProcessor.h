@@ -157,6 +157,11 @@ public:
     void loadProgram (int index);
     void reloadCurrentProgram();
 
+    /** After a pack was installed or removed. A program is loaded only if none was, or if its pack is gone: any other
+        sound keeps its unsaved settings, and a restored one gains the samples that it lacked.
+    */
+    void followPackChanges();
+
     /** Loads the project and then the program that is waiting or, before any was loaded, the selected one. */
     void ensureProgramLoaded();
 
@@ -284,6 +289,7 @@ private:
     void restoreStateTree (const juce::ValueTree& state);
     void restoreHostParameters (const juce::ValueTree& state);
     void restoreSamples (const juce::ValueTree& state);
+    void findRestoredSamples (const juce::ValueTree& state);
     void findSamples (const juce::ValueTree& samples, const juce::ValueTree& state);
 
     // These need both locks to be free.

@@ -53,6 +53,26 @@ void OrvaneProcessor::reloadCurrentProgram()
         selectProgram (getSelectedProgram());
 }
 
+void OrvaneProcessor::followPackChanges()
+{
+    {
+        const juce::ScopedLock lock (projectLock);
+        rebuildProgramList();
+
+        if (restoredSamples.isValid())
+            findRestoredSamples ({});
+
+        const auto packIsGone = findCurrentProgram() < 0 && currentPresetFile.isAChildOf (getPluginExpansionsFolder());
+
+        if (currentPresetIndex >= 0 && ! packIsGone)
+            return;
+
+        currentPresetFile = juce::File();
+    }
+
+    reloadCurrentProgram();
+}
+
 void OrvaneProcessor::loadProgram (int index)
 {
     finishLoad (applyProgram (index));

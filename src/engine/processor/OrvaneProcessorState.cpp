@@ -162,21 +162,24 @@ void OrvaneProcessor::restoreHostParameters (const juce::ValueTree& state)
 void OrvaneProcessor::restoreSamples (const juce::ValueTree& state)
 {
     restoredSamples = ProjectStore::getLastChildOfType (state, Id::Samples);
-    juce::ValueTree wanted (Id::Samples);
 
     if (restoredSamples.isValid())
-    {
         project.getSamplePool().clear();
-        wanted = restoredSamples.createCopy();
-    }
 
-    ProjectStore::addMissingSampleEntries (wanted, project.getZoneMap().toValueTree());
+    findRestoredSamples (state);
+}
+
+/** Only adds to the pool, so voices may be sounding. */
+void OrvaneProcessor::findRestoredSamples (const juce::ValueTree& state)
+{
+    auto samples = restoredSamples.isValid() ? restoredSamples.createCopy() : juce::ValueTree (Id::Samples);
+    ProjectStore::addMissingSampleEntries (samples, project.getZoneMap().toValueTree());
 
     if (getProjectRootFolder().isDirectory())
-        findSamples (wanted, state);
+        findSamples (samples, state);
 
     // While a song's pack is missing, its number names somebody else's preset, which must not be followed.
-    if (holdsAll (project.getSamplePool(), wanted))
+    if (currentPresetFile == juce::File() && holdsAll (project.getSamplePool(), samples))
         currentPresetFile = programs[currentPresetIndex].presetFile;
 }
 

@@ -92,8 +92,7 @@ void OrvaneEditor::openExpansionsDialog (int widgetIndex)
 
 void OrvaneEditor::handlePacksChanged()
 {
-    instrument.markProgramListDirty();
-    instrument.reloadCurrentProgram();
+    instrument.followPackChanges();
     refreshFromState();
 }
 

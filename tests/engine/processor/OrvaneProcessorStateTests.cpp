@@ -146,18 +146,25 @@ TEST_F (ProcessorState, WithoutAProgramGetsTheFirstOnlyIfItHasNoSoundOfItsOwn)
     }
 }
 
-TEST_F (ProcessorState, KeepsTheRecordsOfSamplesWhosePackIsMissing)
+TEST_F (ProcessorState, ASongWhosePackIsMissingLosesNothingAndSoundsOnceThatIsInstalled)
 {
     const auto pack = installPack();
     Instance original;
     original->loadProgram (2);
+    original.set (ParamId::masterVolume, 0.875f);
     const auto state = original.save();
-    ASSERT_TRUE (pack.deleteRecursively());
+    ASSERT_TRUE (pack.moveFileTo (scratch ("elsewhere")));
 
     Instance restored;
     restored.restore (state);
     restored.prepare();
+    restored->followPackChanges();
     EXPECT_EQ (restored.hear(), 0);
+    EXPECT_EQ (restored.save(), state);
+
+    ASSERT_TRUE (scratch ("elsewhere").moveFileTo (pack));
+    restored->followPackChanges();
+    EXPECT_EQ (restored.hear(), 300);
     EXPECT_EQ (restored.save(), state);
 }
 

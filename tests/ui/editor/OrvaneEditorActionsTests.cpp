@@ -118,7 +118,9 @@ TEST_F (EditorActions, APacksPresetsJoinTheSelectorOnlyOnceItIsInstalled)
     EXPECT_EQ (listFolder (expansions), "");
     EXPECT_EQ (selector.getNumItems(), 2);
 
+    instance->set (ParamId::masterVolume, 0.875f);
     clickButton (dialog, "Install Anyway");
+    EXPECT_EQ (instance->get (ParamId::masterVolume), 0.875f) << "an unsaved setting stays";
     EXPECT_EQ (listFolder (expansions), "Strings");
     EXPECT_EQ (selector.getItemText (2), "Cello");
 }
