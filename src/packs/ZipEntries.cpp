@@ -53,7 +53,7 @@ juce::uint32 updateCrc (juce::uint32 crc, std::span<const juce::uint8> bytes)
 /** Places the stream at the start of the directory, and returns the number of entries in it. */
 int seekDirectory (juce::InputStream& stream)
 {
-    constexpr auto maxTailSize = (juce::int64) (EndRecord::size + EndRecord::maxCommentSize);
+    constexpr juce::int64 maxTailSize { EndRecord::size + EndRecord::maxCommentSize };
     juce::MemoryBlock block;
     stream.setPosition (std::max<juce::int64> (0, stream.getTotalLength() - maxTailSize));
     stream.readIntoMemoryBlock (block);

@@ -161,9 +161,11 @@ public:
         return layout.widgets.getReference (index);
     }
 
+    /** Demos are listed by id, which here is the order of adding. */
     juce::Uuid addDemoMidi (const juce::String& demoName, int note = 60)
     {
-        const DemoMidi demo { juce::Uuid(), demoName, {} };
+        const auto id = juce::String (demoMidis.getNumChildren() + 1).paddedLeft ('0', 32);
+        const DemoMidi demo { juce::Uuid (id), demoName, {} };
         writeMidiFile (folder.getChildFile ("Midi").getChildFile (DemoMidiLibrary::getStoredFileName (demo.id)), note);
         demoMidis.appendChild (DemoMidi::toValueTree (demo), nullptr);
         return demo.id;

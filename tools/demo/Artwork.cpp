@@ -1,5 +1,7 @@
 #include "Artwork.h"
 
+#include <juce_audio_basics/juce_audio_basics.h>
+
 namespace Orvane::Demo
 {
 namespace

@@ -159,7 +159,7 @@ Sound makeLead()
 
 Sound makeDrums()
 {
-    const auto drum = [] (const char* name, const Signal& signal, double seconds, float peak, Mapping mapping) {
+    const auto drum = [] (const char* name, const Signal& signal, double seconds, float peak, const Mapping& mapping) {
         return Zone { name, renderOneShot (signal, seconds, peak), mapping };
     };
 

@@ -81,8 +81,8 @@ void PitchDetector::ensureWindow (int length)
     // The last pass runs on beyond the longest lag.
     if (length + lagsPerPass > std::ssize (window))
     {
-        window.resize (static_cast<size_t> (length + lagsPerPass));
-        differences.resize (static_cast<size_t> (length / 2 + lagsPerPass));
+        window.resize (static_cast<size_t> (length) + lagsPerPass);
+        differences.resize (static_cast<size_t> (length) / 2 + lagsPerPass);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "engine/mix/ToneCurve.h"
 #include "engine/mix/VocalAnalyser.h"
 
-#include <cstring>
+#include <bit>
 
 namespace Orvane::VocalTemplateEngine
 {
@@ -63,7 +63,11 @@ struct Settings
     float limitCeilingDb = -7.5f;
 
     /** Bit for bit, so that a NaN does not count as a change in every block. */
-    bool operator== (const Settings& other) const noexcept { return std::memcmp (this, &other, sizeof (*this)) == 0; }
+    bool operator== (const Settings& other) const noexcept
+    {
+        using Bytes = std::array<std::byte, sizeof (Settings)>;
+        return std::bit_cast<Bytes> (*this) == std::bit_cast<Bytes> (other);
+    }
 };
 
 } // namespace Orvane::VocalTemplateEngine

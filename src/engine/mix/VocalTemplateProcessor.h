@@ -114,7 +114,7 @@ private:
     void finishApplying();
 
     juce::ValueTree getTree() const { return parametersTree != nullptr ? *parametersTree : juce::ValueTree(); }
-    static void writeDetails (juce::ValueTree tree, const MixSettings& settings);
+    static void writeDetails (const juce::ValueTree& tree, const MixSettings& settings);
 
     static void addFloatParameter (ParameterList& list, const juce::Identifier& id, const juce::String& name,
                                    const juce::NormalisableRange<float>& range, float defaultValue,

@@ -77,7 +77,7 @@ void VocalTemplateProcessor::writeToneCurve (const MixSettings& settings)
     writeEqBands (toneCurveOf (settings));
 }
 
-void VocalTemplateProcessor::writeDetails (juce::ValueTree tree, const MixSettings& settings)
+void VocalTemplateProcessor::writeDetails (const juce::ValueTree& tree, const MixSettings& settings)
 {
     for (const auto& row : VocalTemplateTable::details)
         write (tree, row.id, settings.*row.inMix);

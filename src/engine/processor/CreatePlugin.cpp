@@ -2,8 +2,6 @@
 
 #include <new>
 
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter();
-
 /** How JUCE's wrapper makes the instrument. */
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {

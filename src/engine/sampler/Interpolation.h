@@ -20,7 +20,7 @@ inline constexpr float fractionScale = 1.0f / (1 << 24);
 
 constexpr Phase toPhase (double frames) noexcept
 {
-    return (Phase) (frames * (double) oneFrame + 0.5);
+    return static_cast<Phase> (frames * oneFrame + 0.5); // NOLINT(bugprone-incorrect-roundings): never negative
 }
 
 constexpr Phase getFrame (Phase phase) noexcept

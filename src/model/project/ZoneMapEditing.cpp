@@ -132,6 +132,7 @@ void ZoneMap::moveZoneRoot (int oldRoot, int newRoot, const juce::Uuid& sampleId
 void ZoneMap::mapChromatic (const juce::Array<juce::Uuid>& sampleIds, int firstNote)
 {
     std::vector<Mapping> newZones;
+    newZones.reserve (static_cast<size_t> (sampleIds.size()));
 
     for (int i = 0; i < sampleIds.size(); ++i)
         newZones.push_back (makeSingleKeyZone (sampleIds[i], firstNote + i));

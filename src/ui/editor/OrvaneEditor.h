@@ -111,7 +111,7 @@ private:
     void addWidget (int index);
     void createControl (Entry&, const Widget&);
     template <typename Button>
-    void createButton (Entry&, const Widget&, std::function<void()> onClick);
+    void createButton (Entry&, const Widget&, const std::function<void()>& onClick);
     void createDialogButton (Entry&, const Widget&, void (OrvaneEditor::*open) (int));
     void createLabel (Entry&, const Widget&);
     void createProcessStatus (Entry&, const Widget&);

@@ -72,11 +72,11 @@ void OrvaneEditor::createControl (Entry& entry, const Widget& widget)
 }
 
 template <typename Button>
-void OrvaneEditor::createButton (Entry& entry, const Widget& widget, std::function<void()> onClick)
+void OrvaneEditor::createButton (Entry& entry, const Widget& widget, const std::function<void()>& onClick)
 {
     auto& button = entry.create<Button>();
     button.configure (images.getSkin (widget.imagePath), widget);
-    button.onClick = std::move (onClick);
+    button.onClick = onClick;
 }
 
 void OrvaneEditor::createDialogButton (Entry& entry, const Widget& widget, void (OrvaneEditor::*open) (int))

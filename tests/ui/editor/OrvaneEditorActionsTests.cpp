@@ -164,8 +164,8 @@ TEST_F (EditorActions, EachMidiListButtonTogglesItsOwnList)
 
 TEST_F (EditorActions, TheMidiListPlaysLoopsAndHandsOutTheDemoOfARow)
 {
-    bundle.addDemoMidi ("Tune", 72);
     bundle.addDemoMidi ("Intro", 60);
+    bundle.addDemoMidi ("Tune", 72);
     bundle.addWidget (WidgetType::MidiListButton);
     open();
 
