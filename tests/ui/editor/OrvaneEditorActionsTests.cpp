@@ -125,7 +125,7 @@ TEST_F (EditorActions, APacksPresetsJoinTheSelectorOnlyOnceItIsInstalled)
     EXPECT_EQ (selector.getItemText (2), "Cello");
 }
 
-TEST_F (EditorActions, ARemovedPackLeavesTheSelectorButItsSoundStays)
+TEST_F (EditorActions, RemovingThePackThatPlaysLoadsAPresetThatIsLeft)
 {
     const auto pack = installPack();
     bundle.addWidget (WidgetType::ComboBox, "presetIndex");
@@ -142,7 +142,8 @@ TEST_F (EditorActions, ARemovedPackLeavesTheSelectorButItsSoundStays)
 
     EXPECT_FALSE (pack.exists());
     EXPECT_EQ (control<juce::ComboBox> (0).getNumItems(), 2);
-    EXPECT_EQ (instance->hear(), 300);
+    EXPECT_EQ (control<juce::ComboBox> (0).getText(), "Lead");
+    EXPECT_EQ (instance->hear(), 400);
 }
 
 TEST_F (EditorActions, EachMidiListButtonTogglesItsOwnList)
