@@ -34,13 +34,14 @@ private:
         if (take ("<![CDATA["))
             return skipPast ("]]>");
 
+        // Inside an element, JUCE never gets past an instruction that text follows.
         if (take ("<?"))
-            return skipPast ("?>");
+            return depth == 0 && skipPast ("?>");
 
         if (take ("</"))
         {
             depth = std::max (0, depth - 1);
-            return skipRestOfTag();
+            return skipUntil (">");
         }
 
         return ! take ("<!") && take ("<") && ++depth <= maxDepth && skipRestOfTag();
@@ -56,16 +57,16 @@ private:
                 break;
             }
 
-            if (take ("base64:") || ! (take ("\"") ? skipValue ("\"") : take ("'") ? skipValue ("'") : skipCharacter()))
+            if (take ("base64:") || ! (take ("\"") ? skipUntil ("\"") : take ("'") ? skipUntil ("'") : skipCharacter()))
                 return false;
         }
 
         return true;
     }
 
-    bool skipValue (Text quote)
+    bool skipUntil (Text end)
     {
-        while (! take (quote))
+        while (! take (end))
             if (! skipCharacter())
                 return false;
 

@@ -17,13 +17,15 @@ TEST (SafeXml, ReadsOrdinaryDocuments)
 
 TEST (SafeXml, RefusesAbsurdNestingHoweverItIsDisguised)
 {
-    for (const auto* level : { "<a>", "<a x=\"/>\">", "<a><!-- </a> -->", "<a><![CDATA[</a>]]>", "<a>&</a>;" })
+    for (const auto* level :
+         { "<a>", "<a x=\"/>\">", "<a><!-- </a> -->", "<a><![CDATA[</a>]]>", "<a>&</a>;", "<a><b></b/>" })
         EXPECT_EQ (SafeXml::parse (juce::String::repeatedString (level, 200'000)), nullptr) << level;
 }
 
-TEST (SafeXml, RefusesWhatWouldExhaustMemory)
+TEST (SafeXml, RefusesWhatWouldExhaustMemoryOrNeverEnd)
 {
-    for (const auto* text : { "<!DOCTYPE a [<!ENTITY e \"&e;&e;\">]><a>&e;</a>", "<a base64:x=\"-1.AAAA\"/>" })
+    for (const auto* text :
+         { "<!DOCTYPE a [<!ENTITY e \"&e;&e;\">]><a>&e;</a>", "<a base64:x=\"-1.AAAA\"/>", "<a><?b?>c</a>" })
         EXPECT_EQ (SafeXml::parse (juce::String (text)), nullptr) << text;
 }
 
