@@ -228,9 +228,17 @@ inline void showInWindow (juce::Component& component)
     component.addToDesktop (juce::ComponentPeer::windowIsTemporary);
 }
 
+/** Shadows don't count: on Windows each is four windows of its own. */
 inline int countWindows()
 {
-    return juce::Desktop::getInstance().getNumComponents();
+    auto count = 0;
+
+    for (auto index = 0; index < juce::ComponentPeer::getNumPeers(); ++index)
+        if ((juce::ComponentPeer::getPeer (index)->getStyleFlags() & juce::ComponentPeer::windowIgnoresMouseClicks)
+            == 0)
+            ++count;
+
+    return count;
 }
 
 } // namespace Orvane::Testing

@@ -101,6 +101,7 @@ TEST (SafeAudio, FindsTheAudioWhateverTheMetadataClaims)
     }
 }
 
+#if JUCE_USE_FLAC
 TEST (SafeAudio, BelievesOnlyALengthThatACompressedFileCouldHold)
 {
     EXPECT_TRUE (decode (writeAudioFile (scratch ("silence.flac"), constant (0.0, 1'000'000, 1))));
@@ -112,6 +113,7 @@ TEST (SafeAudio, BelievesOnlyALengthThatACompressedFileCouldHold)
                              + juce::String::repeatedString ("ff", 100));
     EXPECT_FALSE (decode (writeBinaryFile (scratch ("a.flac"), bytes)));
 }
+#endif
 
 TEST (SafeAudio, ReadsAbsurdValuesAsZero)
 {
