@@ -53,7 +53,7 @@ PackManifest readInstalledManifest (const juce::File& packFolder)
 PackManifest readManifestFromArchiveEntry (juce::ZipFile& archive, int entryIndex)
 {
     const auto bytes = ZipEntries::read (archive, entryIndex, maxManifestBytes);
-    return toManifest (SafeXml::parse (juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize())));
+    return toManifest (SafeXml::parse (juce::MemoryInputStream (bytes, false).readEntireStreamAsString()));
 }
 
 PackManifest readManifestFromPath (const juce::File& path)

@@ -51,9 +51,9 @@ bool readBytes (const juce::File& file, juce::MemoryBlock& payload)
 
 juce::String readText (const juce::File& file)
 {
-    // Unlike fromUTF8, this copes with bytes that are no text, as under another key.
+    // A stream copes with bytes that are no text, as under another key, and with a byte-order mark that ends them.
     juce::MemoryBlock payload;
-    return readBytes (file, payload) ? juce::String::createStringFromData (payload.getData(), (int) payload.getSize())
+    return readBytes (file, payload) ? juce::MemoryInputStream (payload, false).readEntireStreamAsString()
                                      : juce::String();
 }
 

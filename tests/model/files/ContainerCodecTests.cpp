@@ -251,7 +251,8 @@ TEST (BlobFileCodec, RefusesWhatIsEmptyForeignOrTooDeep)
         EXPECT_EQ (BlobFileCodec::isBlobFile (store (container)), container.starts_with ("ORVB"));
     }
 
-    for (const auto& text : { juce::String::repeatedString ("<a>", 200'000).toStdString(), Bytes ("<a>\xf0") })
+    for (const auto& text :
+         { juce::String::repeatedString ("<a>", 200'000).toStdString(), Bytes ("<a>\xf0"), Bytes ("\xef\xbb\xbf") })
         EXPECT_EQ (BlobFileCodec::readXml (store ("ORVB\x01" + scrambled (text))), nullptr);
 
     EXPECT_FALSE (BlobFileCodec::writeText ({}, scratch ("empty")));
