@@ -14,6 +14,11 @@ foreach(module IN ITEMS
         set_target_properties(juce_${module} PROPERTIES INTERFACE_SOURCES "")
         target_sources(orvane_juce PRIVATE ${module_sources})
         target_link_libraries(orvane_juce PUBLIC juce::juce_${module})
+
+        # JUCE's GIF loader, which only decodes JUCE's own mouse cursors here, starts by reading buffer[-2].
+        if(module STREQUAL "graphics" AND ORVANE_SANITIZERS MATCHES "undefined")
+            set_property(SOURCE ${module_sources} APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=bounds)
+        endif()
     endif()
 endforeach()
 

@@ -80,9 +80,14 @@ TEST (BuiltPluginState, EveryParameterComesBack)
 
     for (const auto& program : installProgramsOfEachKind())
     {
-        Plugin original, reopened;
+        Plugin original;
         original.start (program);
         Host::render (*original, {}, 0.01);
+
+        // The module's own thread may be the one to announce the program's values. Making an instance waits for that
+        // thread, and saving empties the queue from which JUCE's host would later replay them.
+        Plugin reopened;
+        original.saveState();
 
         for (auto* parameter : original.getParameters())
             parameter->setValueNotifyingHost (pickValue (*parameter, random));

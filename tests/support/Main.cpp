@@ -5,6 +5,10 @@
 
 #include <optional>
 
+#if JUCE_LINUX
+    #include <dlfcn.h>
+#endif
+
 namespace
 {
 
@@ -23,6 +27,11 @@ int main (int argc, char** argv)
 {
     testing::InitGoogleTest (&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append (new SandboxPerTest);
+
+#if JUCE_LINUX
+    // JUCE unloads Xlib when it shuts down, and the tables that Xlib keeps for good would then look like leaks.
+    dlopen ("libX11.so.6", RTLD_LAZY);
+#endif
 
     const juce::ScopedJuceInitialiser_GUI juce;
     return RUN_ALL_TESTS();

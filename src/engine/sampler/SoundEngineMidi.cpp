@@ -78,10 +78,11 @@ void SoundEngine::releaseVoiceForNote (int key, bool allowTailOff, bool wasTopNo
 {
     const auto stillHeld = getTopHeldNote();
 
-    if (playMode == PlayMode::poly)
+    // The last key ends every voice: a cross-fade sounds on several, and another play mode may have left some.
+    if (! stillHeld)
+        stopVoices (allowTailOff);
+    else if (playMode == PlayMode::poly)
         stopVoicePlaying (key, allowTailOff);
-    else if (! stillHeld)
-        stopVoices (allowTailOff); // all of them: a cross-fade, or a chord from poly mode, sounds on several
     else if (wasTopNote)
         returnToHeldNote (*stillHeld, lastVelocity);
 }
@@ -100,13 +101,12 @@ void SoundEngine::setSustainPedal (bool isDown) noexcept
 
 void SoundEngine::releaseSustainedNotes() noexcept
 {
+    if (! getTopHeldNote())
+        stopVoices (true);
+
     if (playMode != PlayMode::poly)
     {
         deferredNoteOff.reset();
-
-        if (! getTopHeldNote())
-            stopVoices (true);
-
         return;
     }
 

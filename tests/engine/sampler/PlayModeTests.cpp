@@ -115,6 +115,20 @@ TEST (PlayModes, AChordFromPolyModeEndsWithItsKeys)
     EXPECT_TRUE (keyboard.listen().empty());
 }
 
+TEST (PlayModes, AKeyLiftedInAMonoModeDoesNotStickInPoly)
+{
+    for (const auto* ending : { "-64", "down -64 up" })
+    {
+        Keyboard keyboard (PlayMode::poly);
+        keyboard.play ("+60 +64 .");
+        keyboard.engine.setPlayMode ((int) PlayMode::mono);
+        keyboard.play ("-60");
+        keyboard.engine.setPlayMode ((int) PlayMode::poly);
+        keyboard.play (ending);
+        EXPECT_TRUE (keyboard.listen().empty()) << ending;
+    }
+}
+
 TEST (PlayModes, AGlideIsHalfwayAfterHalfItsTime)
 {
     struct Case

@@ -36,8 +36,13 @@ protected:
     /** Writes the bundle, and opens a new instance's editor as a host does. */
     void open()
     {
-        close();
         bundle.write();
+        openAsWritten();
+    }
+
+    void openAsWritten()
+    {
+        close();
         instance = std::make_unique<Instance>();
         instance->prepare();
         editor.reset (dynamic_cast<OrvaneEditor*> (instance->processor.createEditorIfNeeded()));

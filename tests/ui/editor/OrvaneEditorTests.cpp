@@ -139,10 +139,10 @@ TEST_F (EditorWindow, SurvivesAbsurdSizes)
     bundle.layout.backgroundImage = "skin.png";
     addEveryType();
 
+    // JUCE casts a NaN to an int while writing it, so another number stands in until the file is written.
+    constexpr auto notANumber = 1234.5f;
     constexpr auto most = std::numeric_limits<int>::max();
-    const std::pair<float, int> cases[] {
-        { 1.0e30f, most }, { -1.0e30f, -most - 1 }, { std::nanf (""), 0 }, { 1.0f, 1 }
-    };
+    const std::pair<float, int> cases[] { { 1.0e30f, most }, { -1.0e30f, -most - 1 }, { notANumber, 0 }, { 1.0f, 1 } };
 
     for (const auto& [number, count] : cases)
         for (const auto* skin : { "skin.png", "" })
@@ -160,7 +160,10 @@ TEST_F (EditorWindow, SurvivesAbsurdSizes)
                 widget.filmstripFrameWidth = widget.filmstripFrameHeight = widget.keyboardHighNote = count;
             }
 
-            open();
+            const auto description = bundle.write().getChildFile (ProjectStore::bundleXmlFileName);
+            writeTextFile (description, description.loadFileAsString().replace (juce::String (notANumber), "nan"));
+
+            openAsWritten();
             editor->timerCallback();
             EXPECT_LE (editor->getWidth(), OrvaneEditor::largestSize);
 
