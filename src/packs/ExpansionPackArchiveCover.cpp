@@ -78,9 +78,10 @@ juce::Image fitImage (const juce::Image& image, int maxSize)
     if (! image.isValid() || image.getBounds().isEmpty())
         return {};
 
-    const auto scale = std::min (1.0f, (float) maxSize / (float) std::max (image.getWidth(), image.getHeight()));
-    const auto width = std::max (1, juce::roundToInt ((float) image.getWidth() * scale));
-    const auto height = std::max (1, juce::roundToInt ((float) image.getHeight() * scale));
+    const auto scale = std::min (1.0f, static_cast<float> (maxSize)
+                                           / static_cast<float> (std::max (image.getWidth(), image.getHeight())));
+    const auto width = std::max (1, juce::roundToInt (static_cast<float> (image.getWidth()) * scale));
+    const auto height = std::max (1, juce::roundToInt (static_cast<float> (image.getHeight()) * scale));
 
     if (width == image.getWidth() && height == image.getHeight())
         return image;

@@ -53,12 +53,12 @@ bool extractArchive (const juce::File& archiveFile, const juce::File& targetFold
     juce::ZipFile archive (archiveFile);
     const auto checksums = ZipEntries::readChecksums (archiveFile);
 
-    if (checksums.empty() || (int) checksums.size() != archive.getNumEntries()
+    if (checksums.empty() || static_cast<int> (checksums.size()) != archive.getNumEntries()
         || ! hasPlausibleSizes (archive, archiveFile.getSize()) || ! SafeFolders::recreate (targetFolder))
         return false;
 
     for (int i = 0; i < archive.getNumEntries(); ++i)
-        if (! extractEntry (archive, i, checksums[(size_t) i], targetFolder))
+        if (! extractEntry (archive, i, checksums[static_cast<size_t> (i)], targetFolder))
             return false;
 
     return findPackRoot (targetFolder).isDirectory();

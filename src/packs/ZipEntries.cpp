@@ -80,20 +80,20 @@ juce::String getName (const juce::ZipFile& archive, int index)
     // JUCE takes any bytes for UTF-8, and steps past the end of a text that is none. Other names are read as
     // Windows-1252, and encoding the characters anew leaves no overlong form of a dot, a slash or the terminator.
     const std::string_view bytes (entry->filename.toRawUTF8());
-    const auto text = juce::String::createStringFromData (bytes.data(), (int) bytes.size());
+    const auto text = juce::String::createStringFromData (bytes.data(), static_cast<int> (bytes.size()));
     return juce::String (text.toUTF32()).replaceCharacter ('\\', '/');
 }
 
 std::vector<juce::uint32> readChecksums (const juce::File& archiveFile)
 {
     juce::FileInputStream stream (archiveFile);
-    std::vector<juce::uint32> checksums (stream.openedOk() ? (size_t) seekDirectory (stream) : 0);
+    std::vector<juce::uint32> checksums (stream.openedOk() ? static_cast<size_t> (seekDirectory (stream)) : 0);
 
     for (auto& checksum : checksums)
     {
         std::array<char, EntryRecord::size> record;
 
-        if (stream.read (record.data(), (int) record.size()) != (int) record.size())
+        if (stream.read (record.data(), static_cast<int> (record.size())) != static_cast<int> (record.size()))
             return {};
 
         checksum = juce::ByteOrder::littleEndianInt (&record[EntryRecord::checksum]);
@@ -117,12 +117,13 @@ std::optional<juce::uint32> unpack (juce::ZipFile& archive, int index, juce::Out
 
     for (auto bytesLeft = archive.getEntry (index)->uncompressedSize; bytesLeft > 0;)
     {
-        const auto numRead = input->read (buffer.data(), (int) std::min (bytesLeft, (juce::int64) buffer.size()));
+        const auto numRead = input->read (
+            buffer.data(), static_cast<int> (std::min (bytesLeft, static_cast<juce::int64> (buffer.size()))));
 
-        if (numRead <= 0 || ! output.write (buffer.data(), (size_t) numRead))
+        if (numRead <= 0 || ! output.write (buffer.data(), static_cast<size_t> (numRead)))
             return {};
 
-        crc = updateCrc (crc, { buffer.data(), (size_t) numRead });
+        crc = updateCrc (crc, { buffer.data(), static_cast<size_t> (numRead) });
         bytesLeft -= numRead;
     }
 

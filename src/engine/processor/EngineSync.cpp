@@ -8,7 +8,6 @@
 
 namespace Orvane
 {
-
 namespace
 {
 

@@ -2,7 +2,6 @@
 
 namespace Orvane
 {
-
 namespace
 {
 

@@ -5,7 +5,6 @@
 
 namespace Orvane
 {
-
 namespace
 {
 

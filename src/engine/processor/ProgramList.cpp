@@ -9,7 +9,6 @@
 
 namespace Orvane::ProgramList
 {
-
 namespace
 {
 

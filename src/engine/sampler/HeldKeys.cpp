@@ -13,12 +13,12 @@ HeldKeys::HeldKeys()
 void HeldKeys::press (int key) noexcept
 {
     // Some pads never send a note-off. The oldest press then makes room.
-    if (auto& count = pressCounts[(size_t) key]; count < maxPressesPerKey)
+    if (auto& count = pressCounts[static_cast<size_t> (key)]; count < maxPressesPerKey)
         ++count;
     else
         presses.erase (std::find (presses.begin(), presses.end(), key));
 
-    presses.push_back ((std::uint8_t) key);
+    presses.push_back (static_cast<std::uint8_t> (key));
 }
 
 void HeldKeys::release (int key) noexcept
@@ -26,7 +26,7 @@ void HeldKeys::release (int key) noexcept
     if (! isDown (key))
         return;
 
-    --pressCounts[(size_t) key];
+    --pressCounts[static_cast<size_t> (key)];
     presses.erase (std::find (presses.rbegin(), presses.rend(), key).base() - 1);
 }
 

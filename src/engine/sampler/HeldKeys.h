@@ -22,7 +22,7 @@ public:
     void release (int key) noexcept;
     void clear() noexcept;
 
-    bool isDown (int key) const noexcept { return pressCounts[(size_t) key] > 0; }
+    bool isDown (int key) const noexcept { return pressCounts[static_cast<size_t> (key)] > 0; }
     std::optional<int> getNewest() const noexcept;
 
 private:

@@ -32,9 +32,9 @@ __m128 loadPairs (const float* frames, Phase first, Phase second) noexcept
 int readInFours (const float* frames, Phase phase, Phase step, float* output, int count) noexcept
 {
     // The lanes hold only the phases' lower halves: their overflow is the carry into the next frame.
-    auto fractions =
-        _mm_setr_epi32 ((int) phase, (int) (phase + step), (int) (phase + 2 * step), (int) (phase + 3 * step));
-    const auto fractionStep = _mm_set1_epi32 ((int) (4 * step));
+    auto fractions = _mm_setr_epi32 (static_cast<int> (phase), static_cast<int> (phase + step),
+                                     static_cast<int> (phase + 2 * step), static_cast<int> (phase + 3 * step));
+    const auto fractionStep = _mm_set1_epi32 (static_cast<int> (4 * step));
     int done = 0;
 
     for (; done + 4 <= count; done += 4, phase += 4 * step)

@@ -31,7 +31,8 @@ constexpr Phase getFrame (Phase phase) noexcept
 /** The value between a frame and the one after it, at the phase's fraction. */
 constexpr float between (float here, float next, Phase phase) noexcept
 {
-    return here + (next - here) * ((float) ((std::uint32_t) phase >> droppedBits) * fractionScale);
+    return here
+         + (next - here) * (static_cast<float> (static_cast<std::uint32_t> (phase) >> droppedBits) * fractionScale);
 }
 
 /** Writes the values at phase, phase + step and so on. It checks no bounds, and so has no branches: the caller sees

@@ -38,8 +38,8 @@ double getLegatoStartFrame (const Mapping& zone, int length, bool looping) noexc
     if (points.getLength() == length)
         return length * shareOfLoop;
 
-    const auto span = (double) points.getLength();
-    return (double) points.getStart() + std::min (span - 1.0, span * shareOfRegion);
+    const auto span = static_cast<double> (points.getLength());
+    return static_cast<double> (points.getStart()) + std::min (span - 1.0, span * shareOfRegion);
 }
 
 } // namespace
@@ -116,7 +116,7 @@ int Playhead::readSteady (double ratio, float* output, int count) noexcept
 
         if (position < lastFrame)
         {
-            run = (int) std::min<Phase> (count - done, (lastFrame - position + step - 1) / step);
+            run = static_cast<int> (std::min<Phase> (count - done, (lastFrame - position + step - 1) / step));
             Interpolation::read (frames, position, step, output + done, run);
         }
         else

@@ -161,8 +161,9 @@ void SamplerVoice::setZoneVolume (float volume) noexcept
 
 double SamplerVoice::computeRatio() const noexcept
 {
-    const auto cents = (double) note.tuning.cents + note.zone.tuneCents;
-    auto ratio = semitonesToRatio ((double) note.key - note.zone.rootNote + cents / 100.0 + note.tuning.pitchBend);
+    const auto cents = static_cast<double> (note.tuning.cents) + note.zone.tuneCents;
+    auto ratio =
+        semitonesToRatio (static_cast<double> (note.key) - note.zone.rootNote + cents / 100.0 + note.tuning.pitchBend);
 
     if (note.tuning.playbackRateDivisor > 0.0f)
         ratio /= note.tuning.playbackRateDivisor;
@@ -205,7 +206,7 @@ int SamplerVoice::renderRun (juce::AudioBuffer<float>& output, int startSample, 
         std::fill_n (samples, length, 0.0f);
     }
 
-    auto gain = (float) note.velocity / 127.0f * note.zone.volume;
+    auto gain = static_cast<float> (note.velocity) / 127.0f * note.zone.volume;
     length = envelope.apply (samples, length, gain);
     length = fade.apply (samples, length);
     mix (samples, gain, output, startSample, length);

@@ -44,7 +44,8 @@ void SoundEngine::prepareToPlay (double newSampleRate, int blockSize)
         voice.setSampleRate (sampleRate);
 
     vocalBus.setSize (maxBusChannels, std::max (shortestPiece, blockSize));
-    const juce::dsp::ProcessSpec spec { sampleRate, (juce::uint32) vocalBus.getNumSamples(), maxBusChannels };
+    const juce::dsp::ProcessSpec spec { sampleRate, static_cast<juce::uint32> (vocalBus.getNumSamples()),
+                                        maxBusChannels };
 
     filter.prepare (spec);
     eq3.prepare (spec);
@@ -192,7 +193,7 @@ void SoundEngine::applyOutputGain (juce::AudioBuffer<float>& buffer) const noexc
 
     for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
     {
-        const auto side = channel < maxBusChannels ? sides[(size_t) channel] : 1.0f;
+        const auto side = channel < maxBusChannels ? sides[static_cast<size_t> (channel)] : 1.0f;
         buffer.applyGain (channel, 0, buffer.getNumSamples(), outputLevel * side);
     }
 }

@@ -8,7 +8,7 @@ namespace
 /** A MidiMessage does not check its data bytes. */
 int getKey (const juce::MidiMessage& message) noexcept
 {
-    return std::min (message.getNoteNumber(), (int) HeldKeys::numKeys - 1);
+    return std::min (message.getNoteNumber(), static_cast<int> (HeldKeys::numKeys) - 1);
 }
 
 } // namespace
@@ -42,7 +42,7 @@ void SoundEngine::handleMidiEvent (const juce::MidiMessage& message)
 float SoundEngine::pitchWheelToSemitones (int wheelValue) noexcept
 {
     constexpr float centre = 8192.0f, range = 2.0f;
-    return std::clamp (range * ((float) wheelValue - centre) / centre, -range, range);
+    return std::clamp (range * (static_cast<float> (wheelValue) - centre) / centre, -range, range);
 }
 
 void SoundEngine::stopAllVoices() noexcept
@@ -57,7 +57,7 @@ void SoundEngine::stopAllVoices() noexcept
 void SoundEngine::noteOn (int key, int velocity)
 {
     readTuneProvider();
-    deferredNoteOff.reset ((size_t) key);
+    deferredNoteOff.reset (static_cast<size_t> (key));
     lastVelocity = velocity;
     heldNotes.press (key);
     startVoiceForNote (key, velocity);
@@ -69,7 +69,7 @@ void SoundEngine::noteOff (int key)
     heldNotes.release (key);
 
     if (sustainPedalDown)
-        deferredNoteOff.set ((size_t) key);
+        deferredNoteOff.set (static_cast<size_t> (key));
     else
         releaseVoiceForNote (key, true, wasTopNote);
 }
@@ -112,10 +112,10 @@ void SoundEngine::releaseSustainedNotes() noexcept
 
     for (size_t key = 0; key < deferredNoteOff.size(); ++key)
     {
-        if (deferredNoteOff[key] && ! heldNotes.isDown ((int) key))
+        if (deferredNoteOff[key] && ! heldNotes.isDown (static_cast<int> (key)))
         {
             deferredNoteOff.reset (key);
-            stopVoicePlaying ((int) key, true);
+            stopVoicePlaying (static_cast<int> (key), true);
         }
     }
 }

@@ -16,13 +16,13 @@ struct ParameterSource
         if (const auto* parameter = state != nullptr ? state->getParameter (id) : nullptr)
             return parameter->convertFrom0to1 (parameter->getValue());
 
-        return (float) tree.getProperty (id, fallback);
+        return static_cast<float> (tree.getProperty (id, fallback));
     }
 
     int readIntParameter (const juce::Identifier& id, int fallback) const
     {
         constexpr int beyondEveryChoice = 1000;
-        return limitToInt (0, beyondEveryChoice, readFloatParameter (id, (float) fallback));
+        return limitToInt (0, beyondEveryChoice, readFloatParameter (id, static_cast<float> (fallback)));
     }
 
     AutotuneControls readAutotuneControls() const

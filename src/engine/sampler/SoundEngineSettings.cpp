@@ -16,7 +16,7 @@ void SoundEngine::setPan (float newPan) noexcept
 
 void SoundEngine::setPlayMode (int index) noexcept
 {
-    const auto mode = (PlayMode) std::clamp (index, 0, (int) playModeNames.size() - 1);
+    const auto mode = static_cast<PlayMode> (std::clamp (index, 0, static_cast<int> (playModeNames.size()) - 1));
 
     if (std::exchange (playMode, mode) != mode)
         lastNote.reset();

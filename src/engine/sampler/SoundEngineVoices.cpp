@@ -13,7 +13,7 @@ constexpr float legatoCrossfadeTime = 0.032f;
 
 void SoundEngine::setNumVoices (int count)
 {
-    const auto numVoices = (size_t) std::clamp (count, 1, maxNumVoices);
+    const auto numVoices = static_cast<size_t> (std::clamp (count, 1, maxNumVoices));
 
     if (numVoices == voices.size())
         return;
@@ -27,7 +27,7 @@ void SoundEngine::setNumVoices (int count)
 
 int SoundEngine::countActiveVoices() const noexcept
 {
-    return (int) std::count_if (voices.begin(), voices.end(), std::mem_fn (&SamplerVoice::isActive));
+    return static_cast<int> (std::count_if (voices.begin(), voices.end(), std::mem_fn (&SamplerVoice::isActive)));
 }
 
 std::optional<VoiceNote> SoundEngine::findNote (int key, int velocity) const noexcept
@@ -88,7 +88,8 @@ void SoundEngine::legatoToNote (SamplerVoice& voice, const VoiceNote& note) noex
 float SoundEngine::getAutoGlideTime (int fromKey, int toKey) noexcept
 {
     constexpr float base = 0.018f, perSemitone = 0.012f, longest = 0.2f;
-    return fromKey == toKey ? 0.0f : std::min (longest, base + perSemitone * (float) std::abs (toKey - fromKey));
+    return fromKey == toKey ? 0.0f
+                            : std::min (longest, base + perSemitone * static_cast<float> (std::abs (toKey - fromKey)));
 }
 
 void SoundEngine::stopVoices (bool allowTailOff) noexcept

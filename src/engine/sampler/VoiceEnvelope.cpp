@@ -25,20 +25,20 @@ void multiplyBySeries (float* samples, int count, double target, double distance
     for (auto& lane : lanes)
     {
         power *= factor;
-        lane = (float) (distance * power);
+        lane = static_cast<float> (distance * power);
     }
 
     for (; count >= numLanes; count -= numLanes, samples += numLanes)
     {
         for (int i = 0; i < numLanes; ++i)
         {
-            samples[i] *= (float) target + lanes[i];
-            lanes[i] *= (float) power;
+            samples[i] *= static_cast<float> (target) + lanes[i];
+            lanes[i] *= static_cast<float> (power);
         }
     }
 
     for (int i = 0; i < count; ++i)
-        samples[i] *= (float) target + lanes[i];
+        samples[i] *= static_cast<float> (target) + lanes[i];
 }
 
 } // namespace
@@ -65,7 +65,8 @@ void VoiceEnvelope::updateApproaches() noexcept
 {
     const auto approach = [this] (float seconds, double target, double closeEnough, Stage next)
     {
-        const double factor = std::exp (-1.0f / (limit (shortestTime, longestTime, seconds) * (float) sampleRate));
+        const double factor =
+            std::exp (-1.0f / (limit (shortestTime, longestTime, seconds) * static_cast<float> (sampleRate)));
         return Approach { target, closeEnough, factor, std::log (factor), next };
     };
 
@@ -104,7 +105,7 @@ void VoiceEnvelope::legato() noexcept
         return start();
 
     stage = Stage::sustain;
-    level = std::max (level, (double) adsr.sustain);
+    level = std::max (level, static_cast<double> (adsr.sustain));
 }
 
 int VoiceEnvelope::apply (float* samples, int count, float& gain) noexcept
@@ -149,7 +150,7 @@ int VoiceEnvelope::applyApproach (const Approach& approach, float* samples, int 
     const auto beforeSnap = limitToInt (0, count - 1, std::log (shrinkage) / approach.logFactor);
 
     multiplyBySeries (samples, beforeSnap, approach.target, distance, approach.factor);
-    samples[beforeSnap] *= (float) approach.target;
+    samples[beforeSnap] *= static_cast<float> (approach.target);
     level = approach.target;
     stage = approach.next;
     return beforeSnap + 1;

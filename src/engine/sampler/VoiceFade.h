@@ -19,7 +19,7 @@ public:
     /** The gain of the next sample. */
     float getGain() const noexcept
     {
-        const auto share = (float) samplesLeft / (float) totalSamples;
+        const auto share = static_cast<float> (samplesLeft) / static_cast<float> (totalSamples);
         return out ? share : 1.0f - share;
     }
 
@@ -33,10 +33,10 @@ public:
 
         const auto faded = std::min (count, samplesLeft);
         const auto gain = getGain();
-        const auto slope = (out ? -1.0f : 1.0f) / (float) totalSamples;
+        const auto slope = (out ? -1.0f : 1.0f) / static_cast<float> (totalSamples);
 
         for (int i = 0; i < faded; ++i)
-            samples[i] *= gain + slope * (float) i;
+            samples[i] *= gain + slope * static_cast<float> (i);
 
         advance (faded);
         return out ? faded : count;

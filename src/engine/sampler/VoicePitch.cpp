@@ -50,7 +50,7 @@ GlideCurve VoicePitch::getCurve() const noexcept
 
 double VoicePitch::getLogOffset (int samplesAhead) const noexcept
 {
-    const auto shareLeft = (double) (samplesLeft - samplesAhead) / totalSamples;
+    const auto shareLeft = static_cast<double> (samplesLeft - samplesAhead) / totalSamples;
     return startLogOffset * (3.0 - 2.0 * shareLeft) * shareLeft * shareLeft;
 }
 

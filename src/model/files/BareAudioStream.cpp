@@ -31,18 +31,18 @@ struct Dialect
     int readField (juce::InputStream& stream, juce::int64 position) const
     {
         stream.setPosition (position);
-        return (juce::uint16) (isBigEndian ? stream.readShortBigEndian() : stream.readShort());
+        return static_cast<juce::uint16> (isBigEndian ? stream.readShortBigEndian() : stream.readShort());
     }
 
     juce::int64 readSize (juce::InputStream& stream) const
     {
-        return (juce::uint32) (isBigEndian ? stream.readIntBigEndian() : stream.readInt());
+        return static_cast<juce::uint32> (isBigEndian ? stream.readIntBigEndian() : stream.readInt());
     }
 
     void startChunk (juce::OutputStream& stream, int tag, juce::int64 size) const
     {
         stream.writeInt (tag);
-        isBigEndian ? stream.writeIntBigEndian ((int) size) : stream.writeInt ((int) size);
+        isBigEndian ? stream.writeIntBigEndian (static_cast<int> (size)) : stream.writeInt (static_cast<int> (size));
     }
 };
 
@@ -89,7 +89,8 @@ bool isSoundFormat (juce::InputStream& file, ByteRange format, const Dialect& di
 {
     return format.getLength() >= minFormatSize && format.getLength() <= maxFormatSize
         && format.getEnd() <= file.getTotalLength()
-        && dialect.readField (file, format.getStart() + dialect.channelsOffset) <= (int) SafeAudio::maxChannels
+        && dialect.readField (file, format.getStart() + dialect.channelsOffset)
+               <= static_cast<int> (SafeAudio::maxChannels)
         && dialect.readField (file, format.getStart() + dialect.bitsOffset) <= maxBitsPerSample;
 }
 
@@ -140,12 +141,12 @@ bool BareAudioStream::setPosition (juce::int64 newPosition)
 
 int BareAudioStream::read (void* destination, int numBytes)
 {
-    const auto headerSize = (juce::int64) header.getSize();
-    const auto wanted = (int) std::min<juce::int64> (std::max (0, numBytes), getTotalLength() - position);
-    auto numRead = (int) std::clamp<juce::int64> (headerSize - position, 0, wanted);
+    const auto headerSize = static_cast<juce::int64> (header.getSize());
+    const auto wanted = static_cast<int> (std::min<juce::int64> (std::max (0, numBytes), getTotalLength() - position));
+    auto numRead = static_cast<int> (std::clamp<juce::int64> (headerSize - position, 0, wanted));
 
     if (numRead > 0)
-        header.copyTo (destination, (int) position, (size_t) numRead);
+        header.copyTo (destination, static_cast<int> (position), static_cast<size_t> (numRead));
 
     if (numRead < wanted && file.setPosition (audio.getStart() + position + numRead - headerSize))
         numRead += file.read (static_cast<char*> (destination) + numRead, wanted - numRead);

@@ -16,7 +16,7 @@ class BareAudioStream : public juce::InputStream
 public:
     explicit BareAudioStream (const juce::File& source);
 
-    juce::int64 getTotalLength() override { return (juce::int64) header.getSize() + audio.getLength(); }
+    juce::int64 getTotalLength() override { return static_cast<juce::int64> (header.getSize()) + audio.getLength(); }
     juce::int64 getPosition() override { return position; }
     bool setPosition (juce::int64 newPosition) override;
     bool isExhausted() override { return position >= getTotalLength(); }

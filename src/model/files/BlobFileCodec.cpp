@@ -9,7 +9,7 @@ namespace Orvane::BlobFileCodec
 namespace
 {
 
-constexpr auto magic = (int) juce::ByteOrder::makeInt ('O', 'R', 'V', 'B');
+constexpr auto magic = static_cast<int> (juce::ByteOrder::makeInt ('O', 'R', 'V', 'B'));
 constexpr char version = 1;
 constexpr size_t maxPayloadBytes = 256 * 1024 * 1024;
 

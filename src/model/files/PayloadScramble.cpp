@@ -62,9 +62,9 @@ bool readRest (juce::InputStream& stream, juce::int64 maxBytes, juce::MemoryBloc
 
     try
     {
-        juce::MemoryBlock bytes ((size_t) size);
+        juce::MemoryBlock bytes (static_cast<size_t> (size));
 
-        if (stream.read (bytes.getData(), (int) size) != size)
+        if (stream.read (bytes.getData(), static_cast<int> (size)) != size)
             return false;
 
         apply (bytes.getData(), bytes.getSize());

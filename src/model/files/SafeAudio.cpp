@@ -61,8 +61,8 @@ bool fitsInPlainFile (const juce::AudioFormatReader& reader, juce::int64 fileSiz
 
 std::optional<DecodedAudio> decode (juce::AudioFormatReader& reader, WatchedStream& stream, bool isPlain)
 {
-    const auto length = (int) reader.lengthInSamples;
-    juce::AudioBuffer<float> buffer ((int) reader.numChannels, length);
+    const auto length = static_cast<int> (reader.lengthInSamples);
+    juce::AudioBuffer<float> buffer (static_cast<int> (reader.numChannels), length);
     stream.startWatching();
 
     for (int start = 0; start < length; start += samplesPerRead)

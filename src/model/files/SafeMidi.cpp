@@ -71,7 +71,8 @@ public:
         if (! message.isNoteOnOrOff())
             return false;
 
-        auto sounding = channels[(size_t) message.getChannel() - 1][(size_t) message.getNoteNumber()];
+        auto sounding =
+            channels[static_cast<size_t> (message.getChannel()) - 1][static_cast<size_t> (message.getNoteNumber())];
         const auto isRepeat = sounding && message.isNoteOn();
         sounding = message.isNoteOn();
         return isRepeat;

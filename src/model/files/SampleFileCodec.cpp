@@ -43,23 +43,24 @@ bool isWithinLimits (const Sample& info) noexcept
 template <typename StoredValue>
 juce::int64 getPayloadSize (const Sample& info) noexcept
 {
-    return info.numChannels * info.length * (juce::int64) sizeof (StoredValue);
+    return info.numChannels * info.length * static_cast<juce::int64> (sizeof (StoredValue));
 }
 
 juce::Uuid readId (juce::InputStream& stream)
 {
     IdField field {};
-    stream.read (field.data(), (int) field.size());
+    stream.read (field.data(), static_cast<int> (field.size()));
 
     const auto textSize = std::find (field.begin(), field.end(), '\0') - field.begin();
-    return juce::String::createStringFromData (field.data(), (int) textSize).trim();
+    return juce::String::createStringFromData (field.data(), static_cast<int> (textSize)).trim();
 }
 
 std::optional<Mode> readHeader (juce::FileInputStream& stream, Sample& info)
 {
     std::array<char, headerSize> header {};
 
-    if (! stream.openedOk() || stream.read (header.data(), (int) headerSize) != (int) headerSize)
+    if (! stream.openedOk()
+        || stream.read (header.data(), static_cast<int> (headerSize)) != static_cast<int> (headerSize))
         return {};
 
     info.name = stream.getFile().getFileNameWithoutExtension();
@@ -76,8 +77,9 @@ bool writeHeader (juce::OutputStream& stream, const Sample& info, int numChannel
     IdField id {};
     info.id.toString().copyToUTF8 (id.data(), id.size());
 
-    return stream.write (magic, magicSize) && stream.writeByte ((char) mode) && stream.writeDouble (info.sampleRate)
-        && stream.writeShort ((short) numChannels) && stream.writeInt64 (length) && stream.write (id.data(), id.size());
+    return stream.write (magic, magicSize) && stream.writeByte (static_cast<char> (mode))
+        && stream.writeDouble (info.sampleRate) && stream.writeShort ((short) numChannels) && stream.writeInt64 (length)
+        && stream.write (id.data(), id.size());
 }
 
 /** Makes the buffer and has it filled piece by piece, in the payload's order. Null when memory or a piece fails. */
@@ -86,7 +88,7 @@ Audio readAudio (const Sample& info, PieceReader&& readPiece)
 {
     try
     {
-        const auto length = (int) info.length;
+        const auto length = static_cast<int> (info.length);
         auto audio = std::make_unique<juce::AudioBuffer<float>> (info.numChannels, length);
 
         for (int channel = 0; channel < info.numChannels; ++channel)
@@ -108,17 +110,17 @@ Audio readFloatPayload (juce::InputStream& stream, const Sample& info)
         return {};
 
     // Decoded apart and then copied, so that the buffer's fresh pages, which are the dear part, are touched only once.
-    std::vector<float> piece ((size_t) std::min<juce::int64> (samplesPerPiece, info.length));
+    std::vector<float> piece (static_cast<size_t> (std::min<juce::int64> (samplesPerPiece, info.length)));
 
     const auto readPiece = [&] (float* samples, int count)
     {
-        const auto offset = (size_t) stream.getPosition() - headerSize;
-        const auto numBytes = count * (int) sizeof (float);
+        const auto offset = static_cast<size_t> (stream.getPosition()) - headerSize;
+        const auto numBytes = count * static_cast<int> (sizeof (float));
 
         if (stream.read (piece.data(), numBytes) != numBytes)
             return false;
 
-        PayloadScramble::apply (piece.data(), (size_t) numBytes, offset);
+        PayloadScramble::apply (piece.data(), static_cast<size_t> (numBytes), offset);
         std::transform (piece.begin(), piece.begin() + count, samples,
                         [] (float value) { return SafeAudio::zeroIfAbsurd (value); });
         return true;
@@ -175,12 +177,12 @@ bool writeSampleFile (const Sample& info, const juce::AudioBuffer<float>& buffer
 
     const auto writeContainer = [&] (juce::OutputStream& stream)
     {
-        const auto channelSize = (size_t) info.length * sizeof (float);
+        const auto channelSize = static_cast<size_t> (info.length) * sizeof (float);
         auto ok = writeHeader (stream, info, info.numChannels, info.length, Mode::float32);
 
         for (int channel = 0; ok && channel < info.numChannels; ++channel)
             ok = PayloadScramble::write (stream, buffer.getReadPointer (channel), channelSize,
-                                         (size_t) channel * channelSize);
+                                         static_cast<size_t> (channel) * channelSize);
 
         return ok;
     };
@@ -218,11 +220,11 @@ bool parseHeader (const void* data, size_t numBytes, Mode expectedMode, Sample& 
     juce::MemoryInputStream header (data, headerSize, false);
     header.setPosition (magicSize);
 
-    if (header.readByte() != (char) expectedMode)
+    if (header.readByte() != static_cast<char> (expectedMode))
         return false;
 
     info.sampleRate = header.readDouble();
-    info.numChannels = (juce::uint16) header.readShort();
+    info.numChannels = static_cast<juce::uint16> (header.readShort());
     info.length = header.readInt64();
     info.id = readId (header);
     return isWithinLimits (info);
@@ -239,7 +241,7 @@ std::unique_ptr<juce::AudioBuffer<float>> decodeCompressedPayload (const juce::M
 
     const auto readPiece = [&] (float* samples, int count)
     {
-        const auto numBytes = count * (int) sizeof (juce::int16);
+        const auto numBytes = count * static_cast<int> (sizeof (juce::int16));
 
         if (stream.read (piece.data(), numBytes) != numBytes)
             return false;

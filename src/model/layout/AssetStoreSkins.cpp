@@ -26,10 +26,11 @@ juce::Rectangle<int> getThumbnailSource (const AssetEntry& skin, const juce::Ima
 
 void paintThumbnail (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::Image& picture)
 {
-    const auto scale =
-        thumbnailFill * (float) bounds.getWidth() / (float) std::max (picture.getWidth(), picture.getHeight());
-    const auto area = bounds.withSizeKeepingCentre (juce::roundToInt (scale * (float) picture.getWidth()),
-                                                    juce::roundToInt (scale * (float) picture.getHeight()));
+    const auto scale = thumbnailFill * static_cast<float> (bounds.getWidth())
+                     / static_cast<float> (std::max (picture.getWidth(), picture.getHeight()));
+    const auto area =
+        bounds.withSizeKeepingCentre (juce::roundToInt (scale * static_cast<float> (picture.getWidth())),
+                                      juce::roundToInt (scale * static_cast<float> (picture.getHeight())));
 
     g.fillAll (juce::Colour (DefaultColours::panel));
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);

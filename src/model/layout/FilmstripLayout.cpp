@@ -19,7 +19,7 @@ int atLeastOne (int value) noexcept
 
 int limitFrames (Wide count) noexcept
 {
-    return (int) std::clamp<Wide> (count, 1, FilmstripLayout::maxFrames);
+    return static_cast<int> (std::clamp<Wide> (count, 1, FilmstripLayout::maxFrames));
 }
 
 /** A strip is a grid with a single row or column. */
@@ -65,7 +65,8 @@ FilmstripLayout FilmstripLayout::fromWidget (const juce::Image& image, const Wid
     layout.frames = limitFrames (widget.filmstripFrames);
 
     if (layout.mode == Mode::grid)
-        layout.gridColumns = getIfSet (widget.filmstripGridColumns, (int) std::ceil (std::sqrt (layout.frames)));
+        layout.gridColumns =
+            getIfSet (widget.filmstripGridColumns, static_cast<int> (std::ceil (std::sqrt (layout.frames))));
 
     divideImage (layout, imageWidth, imageHeight);
     layout.clampFramesToImage (imageWidth, imageHeight);
@@ -124,7 +125,8 @@ juce::Rectangle<int> FilmstripLayout::getFrameBounds (int frameIndex, int imageW
     if (x > imageWidth || y > imageHeight)
         return {};
 
-    return { (int) x, (int) y, (int) std::min (width, imageWidth - x), (int) std::min (height, imageHeight - y) };
+    return { static_cast<int> (x), static_cast<int> (y), static_cast<int> (std::min (width, imageWidth - x)),
+             static_cast<int> (std::min (height, imageHeight - y)) };
 }
 
 bool FilmstripLayout::fits (int imageWidth, int imageHeight) const noexcept

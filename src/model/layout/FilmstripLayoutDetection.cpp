@@ -77,7 +77,7 @@ int guessFrameLength (int length, int breadth)
 
 Guess guessGrid (int width, int height)
 {
-    const auto cellSize = (int) std::sqrt (std::min (width, height));
+    const auto cellSize = static_cast<int> (std::sqrt (std::min (width, height)));
 
     if (cellSize < minFrameSize)
         return {};

@@ -58,7 +58,7 @@ Size readJpegSize (Bytes rest) noexcept
         }
 
         if (! standsAlone)
-            skip (rest, (size_t) std::max<juce::int64> (takeNumber (rest, 2) - 2, 0));
+            skip (rest, static_cast<size_t> (std::max<juce::int64> (takeNumber (rest, 2) - 2, 0)));
     }
 
     return {};
@@ -89,7 +89,7 @@ juce::Image decode (const void* data, size_t numBytes)
 
 #if JUCE_LINUX
     const auto decodeWithSystem = isPng ? SystemImageCodecs::decodePng : SystemImageCodecs::decodeJpeg;
-    return decodeWithSystem (bytes, (int) size.x, (int) size.y);
+    return decodeWithSystem (bytes, static_cast<int> (size.x), static_cast<int> (size.y));
 #else
     return juce::ImageFileFormat::loadFrom (data, numBytes);
 #endif

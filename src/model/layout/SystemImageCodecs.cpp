@@ -43,8 +43,8 @@ bool readPngRows (png_structp png, png_infop info, const Bitmap& bitmap)
     const auto numPasses = png_set_interlace_handling (png);
     png_read_update_info (png, info);
 
-    if (png_get_rowbytes (png, info) != (size_t) bitmap.width * sizeof (juce::PixelARGB)
-        || png_get_image_height (png, info) != (png_uint_32) bitmap.height)
+    if (png_get_rowbytes (png, info) != static_cast<size_t> (bitmap.width) * sizeof (juce::PixelARGB)
+        || png_get_image_height (png, info) != static_cast<png_uint_32> (bitmap.height))
         return false;
 
     for (int row = 0; row < numPasses * bitmap.height; ++row)

@@ -43,7 +43,7 @@ auto* findFirstVisualEq (Widgets& widgets) noexcept
 /** What is larger than the canvas starts at its edge. */
 float keepOnCanvas (float position, float size, int canvasSize) noexcept
 {
-    return std::max (0.0f, std::min (position, (float) canvasSize - size));
+    return std::max (0.0f, std::min (position, static_cast<float> (canvasSize) - size));
 }
 
 void fillIfUnset (int& value, int defaultValue) noexcept
@@ -113,8 +113,8 @@ void UiLayout::setWidgetBounds (int index, float x, float y, float newWidth, flo
         return;
 
     auto& widget = widgets.getReference (index);
-    widget.width = std::min (std::max (minWidgetSize, newWidth), (float) width);
-    widget.height = std::min (std::max (minWidgetSize, newHeight), (float) height);
+    widget.width = std::min (std::max (minWidgetSize, newWidth), static_cast<float> (width));
+    widget.height = std::min (std::max (minWidgetSize, newHeight), static_cast<float> (height));
     setWidgetPosition (index, x, y, false);
 }
 
@@ -177,7 +177,8 @@ void UiLayout::setDefaultKnobFilmstrip (int frames, int layout, int frameWidth, 
 juce::Point<float> UiLayout::getDefaultKnobFrameSize() const noexcept
 {
     if (defaultKnobFilmstripFrameWidth > 0 && defaultKnobFilmstripFrameHeight > 0)
-        return { (float) defaultKnobFilmstripFrameWidth, (float) defaultKnobFilmstripFrameHeight };
+        return { static_cast<float> (defaultKnobFilmstripFrameWidth),
+                 static_cast<float> (defaultKnobFilmstripFrameHeight) };
 
     return { unskinnedKnobSize, unskinnedKnobSize };
 }

@@ -58,7 +58,7 @@ juce::Uuid deriveIdFromName (const juce::File& file)
     juce::uint8 bytes[16] {};
 
     for (auto& byte : bytes)
-        byte = (juce::uint8) generator.nextInt (256);
+        byte = static_cast<juce::uint8> (generator.nextInt (256));
 
     return juce::Uuid (bytes);
 }

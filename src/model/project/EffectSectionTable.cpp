@@ -78,7 +78,8 @@ BypassRule getBypassRule (const UiLayout& layout, unsigned index)
     if (hasBypassButtonFor (layout, getBypassKey (index).toString()))
         return BypassRule::followsParameter;
 
-    return isSectionUsedByLayout (layout, (int) index) ? BypassRule::alwaysRunning : BypassRule::alwaysBypassed;
+    return isSectionUsedByLayout (layout, static_cast<int> (index)) ? BypassRule::alwaysRunning
+                                                                    : BypassRule::alwaysBypassed;
 }
 
 const juce::AudioParameterBool* findHostSwitch (juce::AudioProcessorValueTreeState* state, const juce::Identifier& id)
@@ -154,9 +155,9 @@ void normaliseBypassParameters (juce::ValueTree& parameters)
 
 bool isSectionUsedByLayout (const UiLayout& layout, int index)
 {
-    return juce::isPositiveAndBelow (index, (int) numSections)
+    return juce::isPositiveAndBelow (index, static_cast<int> (numSections))
         && std::any_of (layout.widgets.begin(), layout.widgets.end(),
-                        [index] (const auto& widget) { return usesSection (widget, (unsigned) index); });
+                        [index] (const auto& widget) { return usesSection (widget, static_cast<unsigned> (index)); });
 }
 
 bool hasBypassButtonFor (const UiLayout& layout, const juce::String& id)

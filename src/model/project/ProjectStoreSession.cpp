@@ -101,7 +101,7 @@ bool ProjectStore::loadExpansionProgramEntry (const juce::Array<ProgramEntry>& e
 
     // The index that came with the preset's parameters would have it re-saved over another.
     makePresetCurrent (entry.presetFile);
-    parameters.setProperty (ParamId::expansionPresetIndex, (double) index, nullptr);
+    parameters.setProperty (ParamId::expansionPresetIndex, static_cast<double> (index), nullptr);
     noteChange();
     return true;
 }

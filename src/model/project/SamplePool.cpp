@@ -40,7 +40,7 @@ std::map<juce::Uuid, int> findFirstRootNotes (const ZoneMap* zones)
 juce::AudioBuffer<float> makeMonoMix (const juce::AudioBuffer<float>& source)
 {
     const auto length = source.getNumSamples();
-    const auto gain = 1.0f / (float) source.getNumChannels();
+    const auto gain = 1.0f / static_cast<float> (source.getNumChannels());
 
     juce::AudioBuffer<float> mix (1, length);
     mix.copyFrom (0, 0, source.getReadPointer (0), length, gain);

@@ -17,7 +17,7 @@ bool encodeAsWav (const SampleEntry& entry, juce::MemoryBlock& bytes)
 {
     auto stream = std::make_unique<juce::MemoryOutputStream> (bytes, false);
     const std::unique_ptr<juce::AudioFormatWriter> writer (juce::WavAudioFormat().createWriterFor (
-        stream.get(), entry.info.sampleRate, (unsigned) entry.info.numChannels, wavBitsPerSample, {}, 0));
+        stream.get(), entry.info.sampleRate, static_cast<unsigned> (entry.info.numChannels), wavBitsPerSample, {}, 0));
 
     if (writer == nullptr)
         return false;

@@ -21,7 +21,8 @@ bool holds (const Mapping& zone, int note, int velocity) noexcept
 /** Less is better. In 64 bits, because zones from a file may hold any numbers. */
 std::pair<juce::int64, juce::int64> getMisfit (const Mapping& zone, int note) noexcept
 {
-    return { std::abs ((juce::int64) note - zone.rootNote), (juce::int64) zone.highVelocity - zone.lowVelocity };
+    return { std::abs (static_cast<juce::int64> (note) - zone.rootNote),
+             static_cast<juce::int64> (zone.highVelocity) - zone.lowVelocity };
 }
 
 std::optional<Mapping> copyOf (const Mapping* zone) noexcept
@@ -95,19 +96,20 @@ bool ZoneMap::isEmpty() const noexcept
 int ZoneMap::countZonesForRoot (int rootNote) const noexcept
 {
     const juce::ScopedLock scopedLock (lock);
-    return (int) std::count_if (zones.begin(), zones.end(), hasRoot (rootNote));
+    return static_cast<int> (std::count_if (zones.begin(), zones.end(), hasRoot (rootNote)));
 }
 
 juce::Array<Mapping> ZoneMap::getMappings() const
 {
     const juce::ScopedLock scopedLock (lock);
-    return juce::Array<Mapping> (zones.data(), (int) zones.size());
+    return juce::Array<Mapping> (zones.data(), static_cast<int> (zones.size()));
 }
 
 Mapping ZoneMap::getMapping (int index) const
 {
     const juce::ScopedLock scopedLock (lock);
-    return juce::isPositiveAndBelow (index, (int) zones.size()) ? zones[(size_t) index] : Mapping();
+    return juce::isPositiveAndBelow (index, static_cast<int> (zones.size())) ? zones[static_cast<size_t> (index)]
+                                                                             : Mapping();
 }
 
 juce::Array<Mapping> ZoneMap::getMappingsForRoot (int rootNote) const

@@ -209,7 +209,7 @@ void ZoneMap::distributeVelocityLayers (Mapping& newZone)
     layers.push_back (&newZone);
 
     for (size_t i = 0; i < layers.size(); ++i)
-        setVelocities (*layers[i], velocityLayerRange ((int) layers.size(), (int) i));
+        setVelocities (*layers[i], velocityLayerRange (static_cast<int> (layers.size()), static_cast<int> (i)));
 }
 
 } // namespace Orvane

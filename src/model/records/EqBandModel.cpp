@@ -49,7 +49,7 @@ void makeDefaultBands (VisualEqBandSlots& bands, int& count) noexcept
     count = 0;
 
     for (const auto frequency : { 80.0f, 300.0f, 2000.0f, 8000.0f })
-        bands[(size_t) count++].freq = frequency;
+        bands[static_cast<size_t> (count++)].freq = frequency;
 }
 
 juce::Colour getBandColour (int) noexcept
@@ -108,7 +108,8 @@ juce::dsp::IIR::Coefficients<float>::Ptr makeBandCoefficients (double sampleRate
         return nullptr;
 
     std::array<float, 6> rounded {};
-    std::transform (coefficients->begin(), coefficients->end(), rounded.begin(), [] (double c) { return (float) c; });
+    std::transform (coefficients->begin(), coefficients->end(), rounded.begin(),
+                    [] (double c) { return static_cast<float> (c); });
     return new juce::dsp::IIR::Coefficients<float> (rounded);
 }
 

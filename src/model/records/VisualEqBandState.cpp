@@ -27,7 +27,7 @@ juce::ValueTree VisualEqBandState::toBandsTree (const VisualEqBandSlots& bands, 
     for (int slot = 0; slot < limitCount (count); ++slot)
     {
         juce::ValueTree child (Id::Band);
-        forEachField (bands[(size_t) slot], TreeFields::Writer { child });
+        forEachField (bands[static_cast<size_t> (slot)], TreeFields::Writer { child });
         tree.appendChild (child, nullptr);
     }
 
@@ -49,7 +49,7 @@ bool VisualEqBandState::fromBandsTree (const juce::ValueTree& tree, VisualEqBand
         VisualEqBandState band;
         forEachField (band, TreeFields::Reader { child });
         band.filterType = std::clamp (band.filterType, 0, numFilterTypes - 1);
-        bands[(size_t) count++] = band;
+        bands[static_cast<size_t> (count++)] = band;
     }
 
     return count > 0;

@@ -4,7 +4,6 @@
 
 namespace Orvane
 {
-
 namespace
 {
 

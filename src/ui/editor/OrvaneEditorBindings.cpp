@@ -11,7 +11,6 @@
 
 namespace Orvane
 {
-
 namespace
 {
 

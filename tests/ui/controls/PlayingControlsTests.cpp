@@ -9,7 +9,6 @@
 
 namespace Orvane::Testing
 {
-
 namespace
 {
 
