@@ -209,6 +209,14 @@ public:
     /** Gives a visual EQ widget its bands, and the engine those of the layout's first one. Other widgets refuse. */
     void setVisualEqBands (int widgetIndex, const VisualEqBandSlots& bands, int count);
 
+    /** As setVisualEqBands, but for the layout alone: the engine keeps its bands until pushVisualEqBandsToEngine.
+        For the steps of a gesture. False when the widget refused.
+    */
+    bool storeVisualEqBands (int widgetIndex, const VisualEqBandSlots& bands, int count);
+
+    /** Gives the engine the bands of the layout's first visual EQ. */
+    void pushVisualEqBandsToEngine();
+
     /** An index of DelayDivisions. Setting one makes the delay follow the tempo. */
     int getDelayDivision() const;
     void setDelayDivision (int index);

@@ -35,17 +35,33 @@ juce::String OrvaneProcessor::getProjectDisplayName() const
 void OrvaneProcessor::setVisualEqBands (int widgetIndex, const VisualEqBandSlots& bands, int count)
 {
     const juce::ScopedLock lock (projectLock);
+
+    if (storeVisualEqBands (widgetIndex, bands, count))
+        refreshEngine();
+}
+
+bool OrvaneProcessor::storeVisualEqBands (int widgetIndex, const VisualEqBandSlots& bands, int count)
+{
+    const juce::ScopedLock lock (projectLock);
     auto& widgets = project.getUiLayout().widgets;
 
     if (! juce::isPositiveAndBelow (widgetIndex, widgets.size()))
-        return;
+        return false;
 
-    if (auto& widget = widgets.getReference (widgetIndex); widget.type == WidgetType::VisualEq)
-    {
-        widget.visualEqBands = bands;
-        widget.visualEqBandCount = VisualEqBandState::limitCount (count);
-        refreshEngine();
-    }
+    auto& widget = widgets.getReference (widgetIndex);
+
+    if (widget.type != WidgetType::VisualEq)
+        return false;
+
+    widget.visualEqBands = bands;
+    widget.visualEqBandCount = VisualEqBandState::limitCount (count);
+    return true;
+}
+
+void OrvaneProcessor::pushVisualEqBandsToEngine()
+{
+    const juce::ScopedLock lock (projectLock);
+    refreshEngine();
 }
 
 int OrvaneProcessor::getDelayDivision() const

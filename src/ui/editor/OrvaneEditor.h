@@ -15,7 +15,6 @@ class InstrumentKeyboardControl;
 class MidiListPopupDialog;
 class OrvaneProcessor;
 class PresetSelectorControl;
-class VisualEqControl;
 
 /** The plug-in's window: one control for each widget of the project's layout.
 
@@ -119,7 +118,6 @@ private:
     void createPad (Entry&, const Widget&);
     void createVuMeter (Entry&, const Widget&);
     void createVisualEq (Entry&, const Widget&);
-    void pushVisualEqBandsToEngine (int widgetIndex, const VisualEqControl& graph);
 
     // OrvaneEditorBindings.cpp
     void createSlider (Entry&, const Widget&);

@@ -9,6 +9,7 @@
 #include "ui/controls/SamplePadControl.h"
 #include "ui/controls/SavePresetButtonControl.h"
 #include "ui/controls/VisualEqControl.h"
+#include "ui/dialogs/Dependant.h"
 #include "ui/look/Fonts.h"
 
 namespace Orvane
@@ -143,9 +144,15 @@ void OrvaneEditor::createVisualEq (Entry& entry, const Widget& widget)
 
     auto& graph = entry.create<VisualEqControl>();
     graph.setStyle (widget.getVisualEqStyle());
+
+    // The steps of a gesture go into the layout, and the engine hears of the gesture on the next turn of the message
+    // loop after it has ended, unless the editor is gone by then. A removal is told as a new count, and is heard at
+    // once. All bands go each time, so that neither a block nor a saved state sees half of a removal.
     graph.onBandChanged = [this, &graph, index] (int, const VisualEqBandState&)
-    { pushVisualEqBandsToEngine (index, graph); };
-    graph.onBandCountChanged = [this, &graph, index] (int) { pushVisualEqBandsToEngine (index, graph); };
+    { instrument.storeVisualEqBands (index, graph.getBands(), graph.getBandCount()); };
+    graph.onBandCountChanged = [this, &graph, index] (int)
+    { instrument.setVisualEqBands (index, graph.getBands(), graph.getBandCount()); };
+    graph.onEditFinished = [this] { callLater (this, [this] { instrument.pushVisualEqBandsToEngine(); }); };
 
     entry.refresh = [this, &graph, index]
     {
@@ -159,12 +166,6 @@ void OrvaneEditor::createVisualEq (Entry& entry, const Widget& widget)
         instrument.copySpectrumLevels (levels.data());
         graph.setSpectrum (levels.data());
     };
-}
-
-void OrvaneEditor::pushVisualEqBandsToEngine (int widgetIndex, const VisualEqControl& graph)
-{
-    // All bands at once, so that neither a block nor a saved state sees half of a removal.
-    instrument.setVisualEqBands (widgetIndex, graph.getBands(), graph.getBandCount());
 }
 
 } // namespace Orvane

@@ -148,10 +148,13 @@ TEST_F (EditorBindings, EveryKindOfEqEditIsHeard)
     doubleClick (graph, handle);
     EXPECT_NEAR (measureLevel() - flat, 3.9, 0.2);
 
+    // A finished gesture reaches the engine on the next turn of the message loop.
     turnWheel (graph, handle, 25.0f); // from a Q of 1 to 4
+    deliverPostedMessages();
     EXPECT_NEAR (measureLevel() - flat, 0.4, 0.2);
 
     doubleClick (graph, handle);
+    deliverPostedMessages();
     EXPECT_NEAR (measureLevel() - flat, 0.0, 0.05);
 
     click (graph, graph.getBandPosition (4), rightButton);
@@ -167,10 +170,18 @@ TEST_F (EditorBindings, AfterRemovingABandGraphSoundAndSavedStateAgree)
 
     const auto flat = measureLevel();
 
-    // The first band boosts the sample's 200 Hz and the second cuts it.
+    // The first band boosts the sample's 200 Hz and the second cuts it. The engine hears a drag once it is released.
     auto& graph = control<VisualEqControl> (0);
-    drag (graph, graph.getBandPosition (0), { graph.frequencyToX (200.0f), graph.gainToY (6.0f) });
+    MousePress boost (graph, graph.getBandPosition (0));
+    boost.dragTo ({ graph.frequencyToX (200.0f), graph.gainToY (6.0f) });
+    deliverPostedMessages();
+    EXPECT_NEAR (measureLevel() - flat, 0.0, 0.05);
+    boost.release();
+    deliverPostedMessages();
+    EXPECT_NEAR (measureLevel() - flat, 6.0, 0.2);
+
     drag (graph, graph.getBandPosition (1), { graph.frequencyToX (200.0f), graph.gainToY (-15.0f) });
+    deliverPostedMessages();
     EXPECT_NEAR (measureLevel() - flat, -9.0, 0.2);
 
     click (graph, graph.getBandPosition (0), rightButton);
