@@ -73,7 +73,8 @@ void OrvaneEditor::buildWidgets()
     for (auto index = 0; index < layout.widgets.size(); ++index)
         addWidget (index);
 
-    if (std::any_of (entries.begin(), entries.end(), [] (const Entry& entry) { return entry.tick != nullptr; }))
+    if (std::any_of (entries.begin(), entries.end(),
+                     [] (const Entry& entry) { return entry.tick != nullptr && ! entry.tickOnlyRepaints; }))
         startTimerHz (timerRateHz);
 
     setSize (juce::jlimit (smallestWidth, largestSize, layout.width),

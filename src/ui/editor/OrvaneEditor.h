@@ -90,6 +90,7 @@ private:
         std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment> comboAttachment;
         std::function<void()> refresh; /**< After the processor's state has changed. */
         std::function<void()> tick;    /**< On every turn of the timer. */
+        bool tickOnlyRepaints = false; /**< Such a tick alone does not start the timer. */
 
         template <typename Control, typename... Arguments>
         Control& create (Arguments&&... arguments)
@@ -112,6 +113,7 @@ private:
     template <typename Button>
     void createButton (Entry&, const Widget&, const std::function<void()>& onClick);
     void createDialogButton (Entry&, const Widget&, void (OrvaneEditor::*open) (int));
+    void createProcessButton (Entry&, const Widget&);
     void createLabel (Entry&, const Widget&);
     void createProcessStatus (Entry&, const Widget&);
     void createKeyboard (Entry&, const Widget&);

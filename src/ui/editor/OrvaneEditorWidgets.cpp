@@ -56,8 +56,7 @@ void OrvaneEditor::createControl (Entry& entry, const Widget& widget)
             return createButton<Button> (entry, widget, [this] { confirmSaveCurrentPreset(); });
         case WidgetType::InfoButton:
             return createButton<Button> (entry, widget, [this, index] { openAboutDialog (index); });
-        case WidgetType::ProcessButton:
-            return createButton<Button> (entry, widget, [this] { instrument.applyProcessProfile(); });
+        case WidgetType::ProcessButton: return createProcessButton (entry, widget);
 
         case WidgetType::AllPresetsButton:
             return createDialogButton (entry, widget, &OrvaneEditor::openAllPresetsDialog);
@@ -84,6 +83,15 @@ void OrvaneEditor::createDialogButton (Entry& entry, const Widget& widget, void 
 {
     createButton<AllPresetsButtonControl> (entry, widget,
                                            [this, open, index = entry.widgetIndex] { (this->*open) (index); });
+}
+
+void OrvaneEditor::createProcessButton (Entry& entry, const Widget& widget)
+{
+    createButton<SavePresetButtonControl> (entry, widget, [this] { instrument.applyProcessProfile(); });
+
+    // In step with the analysis that it starts, but only while something else needs the timer.
+    entry.tick = [&button = *entry.control] { button.repaint(); };
+    entry.tickOnlyRepaints = true;
 }
 
 void OrvaneEditor::createLabel (Entry& entry, const Widget& widget)

@@ -20,6 +20,7 @@ TEST_F (EditorWindow, ShowsOnlyTheWidgetsThatItCanBind)
         { WidgetType::BypassButton, "", false },
         { WidgetType::Label, "", true },
         { WidgetType::Pad, "", true },
+        { WidgetType::ProcessButton, "", true },
         { WidgetType::Button, "attack", false },
         { WidgetType::Logo, "attack", false },
     };
