@@ -63,9 +63,16 @@ void OrvaneEditor::openFxPresetsDialog (int widgetIndex)
         return instrument.getFxPresetsSnapshot();
     };
 
+    // Also when the preset could not be read: the list may have changed since the editor last showed it.
+    const auto select = [this] (int index)
+    {
+        instrument.selectProgram (index);
+        refreshFromState();
+    };
+
     const FxPresetsPopupDialog::Callbacks callbacks {
         .getSnapshot = takeSnapshot,
-        .onSelect = [this] (int index) { instrument.selectProgram (index); },
+        .onSelect = select,
         .onNewPreset = [this] (const juce::String& name) { return refreshIf (instrument.saveAsNewUserPreset (name)); },
         .onSavePreset = [this] (int index) { return refreshIf (instrument.savePresetToProgram (index)); },
         .onDeletePreset = [this] (int index) { return refreshIf (instrument.deleteUserPreset (index)); },

@@ -63,6 +63,15 @@ TEST_F (EditorActions, ARowOfEitherPresetListLoadsItsPreset)
     settle();
     EXPECT_EQ (instance->hear(), 200);
     EXPECT_EQ (control<juce::ComboBox> (0).getText(), "Bass");
+
+    // One that came since and cannot be read: the selector lists what the dialog did, and names the one that plays.
+    writeTextFile (userFile ("Broken"), "no preset");
+    click (control (2));
+    clickRow (getOnDesktop<FxPresetsPopupDialog>(), 2);
+    settle();
+    EXPECT_EQ (instance->hear(), 200);
+    EXPECT_EQ (control<juce::ComboBox> (0).getNumItems(), 3);
+    EXPECT_EQ (control<juce::ComboBox> (0).getText(), "Bass");
 }
 
 TEST_F (EditorActions, AUserPresetIsCreatedSavedOverAndDeleted)
