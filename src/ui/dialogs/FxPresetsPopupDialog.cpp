@@ -120,7 +120,7 @@ void FxPresetsPopupDialog::confirmSavePreset()
     const auto row = list.getSelectedRow();
     const auto programIndex = getProgramIndexForRow (row);
 
-    if (programIndex >= 0 && callbacks.onSavePreset != nullptr)
+    if (programIndex >= 0 && callbacks.onSavePreset != nullptr && juce::isPositiveAndBelow (row, snapshot.names.size()))
         Alerts::confirmSavePreset (*this, snapshot.names[row],
                                    [this, programIndex] { refreshIf (callbacks.onSavePreset (programIndex)); });
 }
@@ -133,7 +133,8 @@ void FxPresetsPopupDialog::confirmDeletePreset()
     if (programIndex < 0 || callbacks.onDeletePreset == nullptr || ! snapshot.isUserPreset[row])
         return;
 
-    const auto name = textOr (snapshot.names[row], "this preset");
+    const auto name =
+        juce::isPositiveAndBelow (row, snapshot.names.size()) ? snapshot.names[row] : juce::String ("this preset");
     const Alerts::Question question { .icon = juce::MessageBoxIconType::WarningIcon,
                                       .title = "Delete preset",
                                       .message = "Are you sure you want to delete \"" + name + "\"?",

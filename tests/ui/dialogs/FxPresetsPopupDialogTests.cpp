@@ -101,4 +101,13 @@ TEST_F (FxPresetsDialog, DeletesOnlyUserPresetsAndNotByTheReturnKey)
     EXPECT_FALSE (get<juce::Button> (dialog, "Delete").isEnabled());
 }
 
+TEST_F (FxPresetsDialog, AsksAboutARowByItsNameEvenWhenThatIsEmpty)
+{
+    snapshot = { { "Hall", "" }, { 4, 7 }, { false, true }, 7 };
+    auto& dialog = open();
+
+    clickButton (dialog, "Delete");
+    EXPECT_TRUE (getAlert ("Delete preset").getDescription().endsWith ("Are you sure you want to delete \"\"?"));
+}
+
 } // namespace Orvane::Testing
