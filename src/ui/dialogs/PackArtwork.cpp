@@ -58,8 +58,10 @@ void drawFolderIcon (juce::Graphics& g, juce::Rectangle<float> area, bool isPare
     g.setColour (Palette::lightGold.withAlpha (0.75f));
     g.fillRoundedRectangle (tabRow.withWidth (tabRow.getWidth() * 0.42f), 2.0f);
 
+    // The outline reaches beyond the body at both ends.
+    const auto overlap = 0.22f * body.getHeight();
     g.setColour (Palette::lightGold.withAlpha (0.55f));
-    g.drawRoundedRectangle (body.withTrimmedTop (-0.22f * body.getHeight()), 4.0f, 1.2f);
+    g.drawRoundedRectangle (body.withTrimmedTop (-overlap).withTrimmedBottom (-overlap), 4.0f, 1.2f);
 }
 
 } // namespace Orvane::PackArtwork

@@ -2,6 +2,7 @@
 
 #include "support/Sandbox.h"
 #include "ui/dialogs/DialogFixture.h"
+#include "ui/dialogs/PackArtwork.h"
 
 namespace Orvane::Testing
 {
@@ -115,6 +116,20 @@ TEST (PackFileSize, IsGivenInKilobytesOrMegabytes)
 
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ (ExpansionPackPickerDialog::formatFileSize (bytes), text);
+}
+
+TEST (FolderIcon, ItsOutlineReachesBelowTheArea)
+{
+    // The tab takes 22 of 100 pixels, which leaves a body of 78. The outline starts 0.22 x 78 = 17.16 above the
+    // body and ends as far below it, at 22 - 17.16 + 78 + 2 x 17.16 = 117.16, drawn 1.2 pixels thick.
+    juce::Image image (juce::Image::ARGB, 100, 140, true, juce::SoftwareImageType());
+    {
+        juce::Graphics g (image);
+        PackArtwork::drawFolderIcon (g, { 100.0f, 100.0f }, false);
+    }
+
+    EXPECT_GT (static_cast<int> (image.getPixelAt (50, 117).getAlpha()), 0);
+    EXPECT_EQ (static_cast<int> (image.getPixelAt (50, 118).getAlpha()), 0);
 }
 
 } // namespace Orvane::Testing
