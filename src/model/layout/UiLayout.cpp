@@ -40,10 +40,12 @@ auto* findFirstVisualEq (Widgets& widgets) noexcept
     return found != widgets.end() ? found : nullptr;
 }
 
-/** What is larger than the canvas starts at its edge. */
-float keepOnCanvas (float position, float size, int canvasSize) noexcept
+/** A negative position goes to the edge; otherwise the far side may not pass the canvas's far edge, so what is
+    larger than the canvas ends there and starts before the canvas does.
+*/
+float placeOnCanvas (float position, float size, int canvasSize) noexcept
 {
-    return std::max (0.0f, std::min (position, static_cast<float> (canvasSize) - size));
+    return position < 0.0f ? 0.0f : std::min (position, static_cast<float> (canvasSize) - size);
 }
 
 void fillIfUnset (int& value, int defaultValue) noexcept
@@ -113,9 +115,11 @@ void UiLayout::setWidgetBounds (int index, float x, float y, float newWidth, flo
         return;
 
     auto& widget = widgets.getReference (index);
-    widget.width = std::min (std::max (minWidgetSize, newWidth), static_cast<float> (width));
-    widget.height = std::min (std::max (minWidgetSize, newHeight), static_cast<float> (height));
-    setWidgetPosition (index, x, y, false);
+    const auto wanted = juce::Point (std::max (minWidgetSize, newWidth), std::max (minWidgetSize, newHeight));
+    widget.x = placeOnCanvas (x, wanted.x, width);
+    widget.y = placeOnCanvas (y, wanted.y, height);
+    widget.width = std::min (static_cast<float> (width) - widget.x, wanted.x);
+    widget.height = std::min (static_cast<float> (height) - widget.y, wanted.y);
 }
 
 void UiLayout::setWidgetPosition (int index, float x, float y, bool notify)
@@ -124,8 +128,8 @@ void UiLayout::setWidgetPosition (int index, float x, float y, bool notify)
         return;
 
     auto& widget = widgets.getReference (index);
-    widget.x = keepOnCanvas (x, widget.width, width);
-    widget.y = keepOnCanvas (y, widget.height, height);
+    widget.x = placeOnCanvas (x, widget.width, width);
+    widget.y = placeOnCanvas (y, widget.height, height);
 
     if (notify)
         notifyListeners();

@@ -51,10 +51,12 @@ public:
     void addWidget (const Widget& widget);
     void removeWidget (int index);
 
-    /** Keeps the widget on the canvas and at least 20 pixels each way. Tells no listener. */
+    /** Keeps the widget at least 20 pixels each way and on the canvas as far as it fits: one larger than the canvas
+        ends at the far edge and starts before the near one. Tells no listener.
+    */
     void setWidgetBounds (int index, float x, float y, float newWidth, float newHeight);
 
-    /** Keeps the widget on the canvas. */
+    /** Keeps the widget on the canvas as far as it fits, as setWidgetBounds does; the size stays. */
     void setWidgetPosition (int index, float x, float y, bool notify);
 
     /** The widget's own image, else the default knob skin. */

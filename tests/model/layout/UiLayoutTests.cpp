@@ -50,7 +50,7 @@ TEST_F (UiLayoutTest, EditsKeepWidgetsOnTheCanvas)
 
     const std::pair<juce::Rectangle<float>, juce::Rectangle<float>> cases[] {
         { { -10, 590, 10, 100 }, { 0, 500, 20, 100 } },
-        { { 30, 40, 900, 50 }, { 0, 40, 800, 50 } },
+        { { 30, 40, 900, 50 }, { -100, 40, 900, 50 } },
         { { 790, 0, 50, 50 }, { 750, 0, 50, 50 } },
     };
 
@@ -67,6 +67,10 @@ TEST_F (UiLayoutTest, EditsKeepWidgetsOnTheCanvas)
 
     layout.setWidgetPosition (0, -1.0f, 1000.0f, true);
     EXPECT_EQ (getFirstBounds(), juce::Rectangle<float> (0, 550, 50, 50));
+
+    layout.setWidgetBounds (0, 0.0f, 0.0f, 1000.0f, 50.0f);
+    layout.setWidgetPosition (0, 10.0f, 0.0f, false);
+    EXPECT_EQ (getFirstBounds(), juce::Rectangle<float> (-200, 0, 1000, 50));
 
     layout.removeWidget (0);
     EXPECT_TRUE (layout.widgets.isEmpty());
