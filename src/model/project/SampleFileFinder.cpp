@@ -12,9 +12,10 @@ juce::File SampleFileFinder::findContainer (const juce::String& idText)
     return find (idText + SampleFileCodec::fileExtension);
 }
 
-juce::File SampleFileFinder::findWav (const juce::String& idText)
+juce::File SampleFileFinder::findWav (const juce::String& idText) const
 {
-    return find (idText + wavExtension);
+    const auto exact = SafeNames::getChild (folder, idText + wavExtension);
+    return exact.existsAsFile() ? exact : juce::File();
 }
 
 juce::File SampleFileFinder::find (const juce::String& fileName)

@@ -16,9 +16,11 @@ public:
 
     explicit SampleFileFinder (const juce::File& folderToSearch) : folder (folderToSearch) {}
 
-    /** These give no file when there is none. The id may be spelt in any way, but an exact name wins. */
+    /** No file when there is none. The id may be spelt in any way, but an exact name wins. */
     juce::File findContainer (const juce::String& idText);
-    juce::File findWav (const juce::String& idText);
+
+    /** The WAV file named exactly for the id, or no file: other spellings are not taken as the sample's. */
+    juce::File findWav (const juce::String& idText) const;
 
 private:
     using Listing = std::unordered_map<juce::String, juce::File>;

@@ -60,12 +60,15 @@ TEST_F (SamplePoolTest, LoadsWhatATreeListsAndCanBeRead)
     const auto wav = bundle.addSample ({ .frequency = 200.0, .sampleRate = 48000.0 }, "Samples", ".wav");
     const auto braced = bundle.addSample();
     const auto broken = bundle.addSample ({}, "Samples", ".wav");
+    const auto bracedWav = bundle.addSample ({}, "Samples", ".wav");
     bundle.addSample ({}, "Elsewhere");
     bundle.samples.appendChild (juce::ValueTree (Id::Sample), nullptr);
 
     const auto folder = bundle.folder.getChildFile ("Samples");
     fileOf (bundle, braced)
         .moveFileTo (folder.getChildFile ("{" + braced.sampleId.toDashedString().toUpperCase() + "}.osmp"));
+    fileOf (bundle, bracedWav, ".wav")
+        .moveFileTo (folder.getChildFile ("{" + bracedWav.sampleId.toDashedString().toUpperCase() + "}.wav"));
     writeTextFile (fileOf (bundle, broken), "ORVZ");
 
     pool.loadSamplesFromFolder (folder, bundle.samples, true);
@@ -80,6 +83,7 @@ TEST_F (SamplePoolTest, LoadsWhatATreeListsAndCanBeRead)
     EXPECT_FALSE (pool.loadMissingSamplesFromFolder (folder, bundle.samples, false));
     EXPECT_EQ (takeEvents(), "changed");
     EXPECT_EQ (pool.getSampleIds().size(), 3);
+    EXPECT_FALSE (pool.getSampleInfo (bracedWav.sampleId));
     EXPECT_EQ (pool.getSampleBuffer (plain.sampleId), kept);
     EXPECT_EQ (pool.getSampleInfo (wav.sampleId).value().name, "Sine 200");
     EXPECT_EQ (pool.getSampleInfo (wav.sampleId).value().length, 12000);
