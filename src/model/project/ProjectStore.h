@@ -220,7 +220,9 @@ public:
     /** False, with the sound unchanged, when the preset cannot be read or the current one cannot be re-saved. */
     bool selectPreset (int index, const juce::File* instrumentFolder, bool resaveCurrentFirst);
 
-    /** Falls back on the preferred index if no preset is current, then re-saves the current one if it is marked. */
+    /** Falls back on the preferred index if no preset is current, then re-saves the current one if it is marked.
+        False when that re-save fails or is refused.
+    */
     bool settleCurrentPreset (int preferredIndex);
 
     /** Settles the current preset, and returns whether there are any presets. */
@@ -256,7 +258,9 @@ public:
     */
     bool savePresetAs (const juce::String& presetName, const juce::String& category);
 
-    /** Stores the sound as the preset at this index, unless that one cannot be read. */
+    /** Stores the sound as the preset at this index, unless that one cannot be read. Outside a pack session this
+        needs a project file, whatever the preset's category: without one nothing is written.
+    */
     bool resavePresetAt (int index);
 
     /** These store the sound as the current preset, and gather the other presets' samples into their own folders. */

@@ -178,12 +178,13 @@ bool ProjectStore::resaveStoredPreset (const juce::File& presetFile)
 
 bool ProjectStore::resavePresets (PresetChoice choice)
 {
-    const auto current = getCurrentPresetFile();
+    const auto files = getActivePresetFiles();
+    const auto current = getPresetIndex();
     auto allSaved = true;
 
-    for (const auto& file : getActivePresetFiles())
-        if (choice == PresetChoice::all || isPresetModified (file.getFileNameWithoutExtension()))
-            allSaved = (file == current ? resaveSoundTo (file) : resaveStoredPreset (file)) && allSaved;
+    for (int i = 0; i < files.size(); ++i)
+        if (choice == PresetChoice::all || isPresetModified (files[i].getFileNameWithoutExtension()))
+            allSaved = (i == current ? resavePresetAt (i) : resaveStoredPreset (files[i])) && allSaved;
 
     return allSaved;
 }

@@ -31,9 +31,11 @@ bool ProjectStore::selectPreset (int index, const juce::File* instrumentFolder, 
 {
     const auto files = getActivePresetFiles();
     const auto preset = readPreset (files[index]);
-    const auto current = files[getPresetIndex()];
+    const auto current = getPresetIndex();
 
-    if (! preset || (resaveCurrentFirst && current.exists() && current != files[index] && ! resaveSoundTo (current)))
+    if (! preset
+        || (resaveCurrentFirst && files[current].exists() && files[current] != files[index]
+            && ! resavePresetAt (current)))
         return false;
 
     applyPreset (*preset, instrumentFolder, true);
@@ -54,7 +56,7 @@ bool ProjectStore::settleCurrentPreset (int preferredIndex)
         return true;
 
     setPresetIndex (index);
-    return ! isPresetModified (file.getFileNameWithoutExtension()) || resaveSoundTo (file);
+    return ! isPresetModified (file.getFileNameWithoutExtension()) || resavePresetAt (index);
 }
 
 bool ProjectStore::refreshPresetList (int preferredIndex)

@@ -29,6 +29,20 @@ TEST_F (SessionPresets, OnlyExpansionPresetsAreSavedWithoutAProject)
     EXPECT_EQ (listFolder (active ({})), "");
 }
 
+TEST_F (SessionPresets, WithoutAProjectTheCurrentPresetIsNotResaved)
+{
+    store->newProject();
+    addPreset ("Drum", "Expansion");
+    addPreset ("Kit", "Expansion");
+    mapNewSample ("Draft");
+    store->markCurrentPresetModified();
+
+    EXPECT_FALSE (store->settleCurrentPreset (-1));
+    EXPECT_FALSE (store->resaveAllPresets());
+    EXPECT_FALSE (store->selectPreset (0, nullptr, true));
+    EXPECT_EQ (playAll(), "Drum: Drum, Kit: Kit");
+}
+
 TEST_F (SessionPresets, AFailedSaveKeepsTheEarlierPresetAndSamples)
 {
     const auto blockedSample = block (active ("Pad/Samples/" + mapNewSample ("New").toString() + ".wav"));
