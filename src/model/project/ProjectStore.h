@@ -423,6 +423,10 @@ private:
     void bringBack (const Sound& sound);
     void dropSamplesAndZones();
     void startBlankSound();
+
+    /** Leaves an open pack session without saving, which gives the instrument its presets back, then forgets the
+        pack work altogether.
+    */
     void abandonPackWork();
 
     juce::String name;

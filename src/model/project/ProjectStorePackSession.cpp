@@ -196,6 +196,7 @@ void ProjectStore::startBlankSound()
 
 void ProjectStore::abandonPackWork()
 {
+    exitPackSession (false);
     packSessionActive = false;
     packNeedsCommit = false;
     instrumentBackupPresent = false;

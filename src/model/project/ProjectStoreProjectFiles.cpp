@@ -106,16 +106,21 @@ bool ProjectStore::loadProject (const juce::File& file)
 {
     const auto root = SafeXml::readTree (file);
 
-    if (! root.isValid()
-        || ! syncFolderWithBackup (choosePresetsFolder (file, allowsLegacyPresetsFolder (root)),
-                                   getSessionPresetsFolder(), true))
+    if (! root.isValid())
         return false;
 
     const juce::ScopedValueSetter<bool> whileLoading (loading, true);
     const ScopedNotificationSuppressor suppressor (*this);
 
-    projectFile = file;
+    // The instrument's presets come back into the session, and go to the project that was open, before this
+    // project's presets replace them.
     abandonPackWork();
+
+    if (! syncFolderWithBackup (choosePresetsFolder (file, allowsLegacyPresetsFolder (root)), getSessionPresetsFolder(),
+                                true))
+        return false;
+
+    projectFile = file;
     readProject (root);
 
     listeners.call (&Listener::projectLoaded, projectFile);

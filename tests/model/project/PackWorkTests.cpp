@@ -101,6 +101,27 @@ TEST_F (PackWork, TheBackupHoldsTheLatestEditsAndUndoesPackMode)
     EXPECT_EQ (playAll(), "Later: Later, Lead: Lead, Pad: Edited");
 }
 
+TEST_F (PackWork, ANewOrLoadedProjectFirstGivesTheOpenProjectItsInstrument)
+{
+    const std::pair<const char*, std::function<void()>> leaves[] {
+        { "Before new", [&] { store->newProject(); } },
+        { "Before load", [&] { EXPECT_TRUE (store->loadProject (projectFile)); } },
+    };
+
+    for (const auto& [edit, leave] : leaves)
+    {
+        ASSERT_TRUE (store->preparePackMode());
+        mapNewSample (edit);
+        store->markCurrentPresetModified();
+        startPack();
+        leave();
+        EXPECT_FALSE (store->isPackSessionActive());
+
+        loadInFreshStore (projectFile);
+        EXPECT_EQ (playAll(), "Lead: Lead, Pad: " + juce::String (edit));
+    }
+}
+
 TEST_F (PackWork, SavingElsewhereTakesEveryPreset)
 {
     startPack();
