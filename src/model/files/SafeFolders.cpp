@@ -130,6 +130,23 @@ bool copyContents (const juce::File& source, const juce::File& target)
     return source.isDirectory() && create (target) && FolderCopy (target).copyFolder (source, target);
 }
 
+bool removeAllNotIn (const juce::File& source, const juce::File& target)
+{
+    auto allGone = true;
+
+    for (const auto& entry : listSorted (target, juce::File::findFilesAndDirectories))
+    {
+        const auto namesake = SafeNames::getChild (source, entry.getFileName());
+
+        if (! namesake.exists())
+            allGone = (entry.isDirectory() ? remove (entry) : entry.deleteFile()) && allGone;
+        else if (entry.isDirectory() && ! entry.isSymbolicLink())
+            allGone = removeAllNotIn (namesake, entry) && allGone;
+    }
+
+    return allGone;
+}
+
 bool replace (const juce::File& finished, const juce::File& target, const juce::File& backup)
 {
     if (! target.isDirectory())

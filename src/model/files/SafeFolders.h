@@ -33,6 +33,11 @@ bool recreate (const juce::File& folder);
 */
 [[nodiscard]] bool copyContents (const juce::File& source, const juce::File& target);
 
+/** Removes from the target, at any depth, whatever has no namesake in the source. Links in the target are removed,
+    not followed. True when all of that is gone.
+*/
+bool removeAllNotIn (const juce::File& source, const juce::File& target);
+
 /** Moves a finished folder into the place of another on the same volume, which waits as `backup` meanwhile.
     After a failure the target is as it was; should even that fail, the backup is left.
 */

@@ -47,6 +47,19 @@ bool copyFiles (const juce::File& folder, const juce::File& targetFolder, Filter
     return true;
 }
 
+/** A preset's samples with their sub-folders. Files directly in the folder are written only when they differ; the rare
+    sub-folders are copied whole.
+*/
+bool copySamples (const juce::File& samples, const juce::File& targetSamples)
+{
+    const auto subFolders = SafeFolders::listSubFolders (samples);
+    const auto copyFolder = [&] (const juce::File& subFolder)
+    { return SafeFolders::copyContents (subFolder, getNamesake (subFolder, targetSamples)); };
+
+    return copyFiles (samples, targetSamples, [] (auto&) { return true; })
+        && std::all_of (subFolders.begin(), subFolders.end(), copyFolder);
+}
+
 /** A file of the other kind or in another spelling has lost its samples to the copy, and would hide it. */
 bool deleteReplacedFiles (const juce::File& folder, const juce::File& targetFolder)
 {
@@ -114,13 +127,13 @@ bool copyPreset (const juce::File& presetFile, const juce::File& targetFolder)
     const auto targetSamples = getSamplesFolder (getNamesake (presetFile, targetFolder));
 
     // New samples come first and old ones go last, so that the target's preset has its samples at every step.
-    if (! SafeFolders::create (targetFolder) || ! copyFiles (samples, targetSamples, [] (auto&) { return true; })
+    if (! SafeFolders::create (targetFolder) || ! copySamples (samples, targetSamples)
         || ! copyInto (presetFile, targetFolder))
         return false;
 
-    for (const auto& file : SafeFolders::listFiles (targetSamples))
-        if (samples.isDirectory() && ! getNamesake (file, samples).existsAsFile())
-            file.deleteFile();
+    // What is left over is no loss to the copied preset, so a failure here is none.
+    if (samples.isDirectory())
+        SafeFolders::removeAllNotIn (samples, targetSamples);
 
     return true;
 }

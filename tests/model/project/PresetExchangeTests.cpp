@@ -25,16 +25,28 @@ TEST_F (PresetExchange, ImportTakesOnlyNewerFilesAndTidiesLooseSamples)
 
 TEST_F (PresetExchange, CopyingAPresetReplacesItsSamples)
 {
-    writeTextFile (scratch ("song/Song.presets/Lead/Samples/stale.wav"), {});
+    const auto copied = scratch ("song/Song.presets/Lead/Samples");
+
+    for (const auto* path : { "stale.wav", "old/stale.wav", "layers/stale.wav" })
+        writeTextFile (copied.getChildFile (path), {});
+
     writeTextFile (active ("Lead/Samples/shared.wav"), "first");
+    writeTextFile (active ("Lead/Samples/layers/soft.wav"), "soft");
     writeTextFile (active ("Pad/Samples/shared.wav"), "second");
 
     EXPECT_TRUE (store->copyAllPresetSamplesToProject());
     EXPECT_EQ (scratch ("song/Samples/shared.wav").loadFileAsString(), "first");
 
+    const auto obstacle = block (copied.getChildFile ("layers/soft.wav"));
+    EXPECT_FALSE (store->exportPresetToProject ("Lead"));
+    EXPECT_EQ (listFolder (copied), leadSample.toString() + ".wav, layers, old, shared.wav, stale.wav");
+    obstacle.deleteRecursively();
+
     EXPECT_TRUE (store->exportPresetToProject ("Lead"));
     EXPECT_EQ (listFolder (scratch ("song/Song.presets")), "Lead, Lead.orvanepreset");
-    EXPECT_EQ (listFolder (scratch ("song/Song.presets/Lead/Samples")), leadSample.toString() + ".wav, shared.wav");
+    EXPECT_EQ (listFolder (copied), leadSample.toString() + ".wav, layers, shared.wav");
+    EXPECT_EQ (copied.getChildFile ("layers/soft.wav").loadFileAsString(), "soft");
+    EXPECT_EQ (listFolder (copied.getChildFile ("layers")), "soft.wav");
 
     EXPECT_TRUE (store->restoreSessionFromProject());
     EXPECT_EQ (playAll(), "Lead: Lead");
