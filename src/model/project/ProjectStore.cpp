@@ -12,6 +12,10 @@ ProjectStore::ProjectStore()
 {
     resetParameters();
     SafeFolders::recreate (getSessionPresetsFolder());
+    samplePool.clear();
+    zoneMap.clear();
+    demoMidiLibrary.clear();
+    setPresetIndex (-1);
 }
 
 void ProjectStore::setPluginVersion (const juce::String& text)

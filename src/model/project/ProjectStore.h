@@ -61,7 +61,7 @@ public:
 
     // The object and its state tree: ProjectStore.cpp
 
-    /** Empties the session's presets folder. */
+    /** Empties the session's presets folder, and starts without samples, zones, demos or a current preset. */
     ProjectStore();
 
     const juce::String& getName() const noexcept { return name; }
