@@ -53,6 +53,20 @@ void divideImage (FilmstripLayout& layout, int imageWidth, int imageHeight) noex
     layout.frameHeight = atLeastOne (imageHeight / countRows (layout));
 }
 
+/** As many frames as the layout asks for and the image holds, at least one. Unlike clampFramesToImage, a grid whose
+    frames are taller than the image holds a single one.
+*/
+int countFramesInImage (const FilmstripLayout& layout, int imageWidth, int imageHeight) noexcept
+{
+    const Wide across = imageWidth / atLeastOne (layout.frameWidth);
+    const Wide down = imageHeight / atLeastOne (layout.frameHeight);
+    const auto room = layout.mode == Mode::grid     ? down * atLeastOne (layout.gridColumns)
+                    : layout.mode == Mode::vertical ? down
+                                                    : across;
+
+    return std::min (limitFrames (room), limitFrames (layout.frames));
+}
+
 } // namespace
 
 FilmstripLayout FilmstripLayout::fromWidget (const juce::Image& image, const Widget& widget)
@@ -90,7 +104,7 @@ FilmstripLayout FilmstripLayout::resolve (const juce::Image& image, const Widget
     if (layout.frameWidth < 1 || layout.frameHeight < 1)
         divideImage (layout, image.getWidth(), image.getHeight());
 
-    layout.clampFramesToImage (image.getWidth(), image.getHeight());
+    layout.frames = countFramesInImage (layout, image.getWidth(), image.getHeight());
     return layout;
 }
 

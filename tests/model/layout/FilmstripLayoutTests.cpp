@@ -70,6 +70,7 @@ TEST (FilmstripLayout, AWidgetsSettingsDivideTheImageOrCompleteTheDetection)
         { { Mode::vertical, 100, 0, 0, 0 }, "vertical, 80F, 320x1", "horizontal, 4F, 80x80" },
         { { static_cast<Mode> (7), 10, 32, 0, 0 }, "grid 4 cols, 10F, 80x26", "horizontal, 10F, 32x80" },
         { { Mode::grid, 16, 40, 40, 8 }, "grid 8 cols, 16F, 40x40", "grid 8 cols, 16F, 40x40" },
+        { { Mode::grid, 4, 80, 81, 4 }, "grid 4 cols, 4F, 80x80", "grid 4 cols, 1F, 80x81" },
         { { Mode::grid, INT_MAX, INT_MAX, INT_MAX, INT_MAX },
           "grid 2147483647 cols, 512F, 1x80",
           "horizontal, 4F, 80x80" },
