@@ -5,6 +5,12 @@
 
 namespace Orvane
 {
+namespace
+{
+
+constexpr auto noFileText = "No file selected";
+
+} // namespace
 
 ExpansionPackPickerDialog* ExpansionPackPickerDialog::show (juce::Component* parent, PackCallback onPackChosen,
                                                             const juce::String& title)
@@ -19,7 +25,6 @@ ExpansionPackPickerDialog::ExpansionPackPickerDialog (PackCallback onChosen, con
 {
     addLabels (title);
     addControls();
-    showSelection();
     setSize (540, 500);
     navigateTo (getLastFolder());
 }
@@ -33,7 +38,10 @@ void ExpansionPackPickerDialog::addLabels (const juce::String& title)
     captionLabel.setText ("Selected file", juce::dontSendNotification);
     captionLabel.setColour (juce::Label::textColourId, Palette::faintText);
 
+    // Its colour before any folder is listed, which a picker that found none keeps.
     addLabel (fileLabel, Fonts::bold (12.5f), juce::Justification::centredLeft);
+    fileLabel.setText (noFileText, juce::dontSendNotification);
+    fileLabel.setColour (juce::Label::textColourId, Palette::lightGold);
 }
 
 void ExpansionPackPickerDialog::addControls()
@@ -45,6 +53,7 @@ void ExpansionPackPickerDialog::addControls()
     addButton (openPackButton, [this] { browseForPackFile(); });
     addButton (cancelButton, [this] { closeDialog(); });
     addButton (installButton, [this] { installSelected(); });
+    installButton.setEnabled (false);
 
     closeButton.setStyle ({ .cross = Palette::secondaryText,
                             .activeCross = Palette::text,
@@ -78,6 +87,7 @@ void ExpansionPackPickerDialog::refreshListing()
 
     pathBar.setButtonText (currentFolder.getFullPathName());
     parentButton.setEnabled (entries.getFirst().kind == Entry::Kind::parentFolder);
+    showSelection(); // the list says nothing when there was no selection to clear
 }
 
 bool ExpansionPackPickerDialog::isPackRow (int row) const
@@ -90,7 +100,7 @@ void ExpansionPackPickerDialog::showSelection()
     const auto row = list.getSelectedRow();
     const auto isPack = isPackRow (row);
 
-    fileLabel.setText (isPack ? getNameForRow (row) : "No file selected", juce::dontSendNotification);
+    fileLabel.setText (isPack ? getNameForRow (row) : noFileText, juce::dontSendNotification);
     fileLabel.setColour (juce::Label::textColourId, isPack ? Palette::lightGold : Palette::secondaryText);
     installButton.setEnabled (isPack);
 }

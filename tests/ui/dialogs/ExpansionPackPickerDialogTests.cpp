@@ -60,6 +60,20 @@ TEST_F (PackPicker, ForgetsTheSelectionButRemembersTheFolder)
     EXPECT_TRUE (ExpansionPackPickerDialog::getLastFolder() == getDocumentsFolder());
 }
 
+TEST_F (PackPicker, SaysNoFileSelectedInGoldUntilAFolderIsListed)
+{
+    scratch().deleteRecursively();
+    getDocumentsFolder().deleteRecursively();
+
+    auto& picker = open();
+    const auto& label = get<juce::Label> (picker, "No file selected");
+    EXPECT_EQ (picker.getNumRows(), 0);
+    EXPECT_EQ (label.findColour (juce::Label::textColourId), juce::Colour (0xffe8c547));
+
+    picker.navigateTo (getDocumentsFolder().getParentDirectory());
+    EXPECT_EQ (label.findColour (juce::Label::textColourId), juce::Colour (0xff909090));
+}
+
 TEST_F (PackPicker, InstallsThePackThatItNames)
 {
     auto& picker = open();
