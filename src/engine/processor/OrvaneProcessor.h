@@ -289,6 +289,7 @@ private:
     bool applyPendingProgram();
     std::optional<Preset> readProgram (const ProgramEntry& entry);
     void applyPreset (const Preset& preset, const ProgramEntry& entry);
+    void applyZoneVolumeKnobs();
     Preset capturePreset (const juce::String& name);
     bool saveBundlePresetCopy (const ProgramEntry& entry);
     bool saveChangedCopy (Preset& preset, int programIndex, const juce::File& file);

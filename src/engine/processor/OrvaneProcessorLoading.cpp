@@ -145,6 +145,7 @@ bool OrvaneProcessor::applyProgram (int index)
     const ScopedSilence silence (*this);
     applyPreset (*preset, entry);
     applyLayoutBypass();
+    applyZoneVolumeKnobs();
     pushParametersToHost (false, false);
     refreshEngine();
     makeProgramCurrent (index);
@@ -199,6 +200,14 @@ void OrvaneProcessor::applyPreset (const Preset& preset, const ProgramEntry& ent
     {
         project.applyPreset (preset, &entry.sourceFolder, true);
     }
+}
+
+/** A knob shows the volume of its root's first zone. Every zone of that root takes it, as a turn of the knob would. */
+void OrvaneProcessor::applyZoneVolumeKnobs()
+{
+    for (const auto& widget : project.getUiLayout().widgets)
+        if (widget.isZoneVolumeKnob())
+            setZoneVolume (widget.zoneRootNote, project.getZoneMap().getRootVolume (widget.zoneRootNote, 1.0f));
 }
 
 } // namespace Orvane

@@ -76,6 +76,27 @@ TEST_F (ProcessorPrograms, TakeTheSettingsOfTheUsersChangedCopy)
     EXPECT_EQ (instance.get (ParamId::masterVolume), 0.125f);
 }
 
+TEST_F (ProcessorPrograms, GiveEveryZoneOfAKnobsRootTheVolumeThatTheKnobShows)
+{
+    auto soft = bundle.addSample ({ .frequency = 200.0, .seconds = 1.0 });
+    auto loud = bundle.addSample ({ .frequency = 200.0, .seconds = 1.0 });
+    soft.highVelocity = 63;
+    loud.lowVelocity = 64;
+    loud.volume = 0.25f;
+    bundle.addPreset ("Layers", { soft, loud });
+    bundle.addWidget (WidgetType::Knob, Widget::zoneVolumeParamId).zoneRootNote = 60;
+    bundle.write();
+
+    Instance instance;
+    instance.prepare();
+    instance->setCurrentProgram (1);
+    const auto loaded = rms (secondHalf (instance.playNote()));
+
+    // The knob shows the soft layer's 1, and the loud layer plays at it.
+    instance->setZoneVolume (60, 0.25f);
+    EXPECT_NEAR (decibels (loaded / rms (secondHalf (instance.playNote()))), decibels (4.0), 0.1);
+}
+
 TEST_F (ProcessorPrograms, OfTheUserKeepTheSoundOrTakeTheBundles)
 {
     writeUserPreset ("Mine", R"(masterVolume="0.75")");
