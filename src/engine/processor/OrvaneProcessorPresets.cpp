@@ -138,15 +138,16 @@ juce::ValueTree OrvaneProcessor::captureParametersTree() const
     const juce::ScopedLock lock (projectLock);
     juce::ValueTree tree (Id::Parameters);
 
-    for (const auto& row : ParameterTable::rows)
-        if (ParameterTable::isSoundValue (row))
-            tree.setProperty (row.id, static_cast<double> (hostParameters[row.id].getForStorage()), nullptr);
+    for (const auto* id : ParameterTable::presetValues)
+        tree.setProperty (*id, static_cast<double> (hostParameters[*id].getForStorage()), nullptr);
 
     hostParameters.writeSwitches (tree);
 
-    const auto delaySync = DelaySync::fromTree (project.getParameters());
-    tree.setProperty (ParamId::delaySync, delaySync.isOn, nullptr);
-    tree.setProperty (ParamId::delaySyncDiv, delaySync.division, nullptr);
+    // As they are stored: a division that this version does not know is kept for one that does.
+    const auto& stored = project.getParameters();
+    tree.setProperty (ParamId::delaySync, stored.getProperty (ParamId::delaySync, false), nullptr);
+    tree.setProperty (ParamId::delaySyncDiv, stored.getProperty (ParamId::delaySyncDiv, DelayDivisions::defaultIndex),
+                      nullptr);
 
     // Without it, Mono Glide would be read as the Legato of older presets.
     tree.setProperty (ParamId::playModeSlots, static_cast<int> (playModeNames.size()), nullptr);

@@ -105,10 +105,22 @@ inline constexpr Row rows[] {
     { ParamId::bypassAutotune, "Bypass Autotune", Kind::toggle },
 };
 
-/** The parameters that a preset keeps as numbers: all but the switches, the mix profile and the preset's number. */
-inline bool isSoundValue (const Row& row) noexcept
-{
-    return row.kind != Kind::toggle && row.id != ParamId::processProfile && row.id != ParamId::presetIndex;
-}
+/** The parameters that a preset keeps as numbers, in the order that its files list them: all but the switches, the
+    mix profile and the preset's number.
+*/
+inline constexpr const juce::Identifier* presetValues[] {
+    &ParamId::masterVolume,  &ParamId::masterPan,     &ParamId::tune,          &ParamId::attack,
+    &ParamId::decay,         &ParamId::sustain,       &ParamId::release,       &ParamId::lowPassFreq,
+    &ParamId::highPassFreq,  &ParamId::resonance,     &ParamId::reverbMix,     &ParamId::reverbSize,
+    &ParamId::delayMix,      &ParamId::delayTime,     &ParamId::delayFeedback, &ParamId::chorusMix,
+    &ParamId::chorusRate,    &ParamId::phaserMix,     &ParamId::phaserRate,    &ParamId::flangerMix,
+    &ParamId::flangerRate,   &ParamId::saturation,    &ParamId::limiterThresh, &ParamId::glideTime,
+    &ParamId::eqLow,         &ParamId::eqMid,         &ParamId::eqHigh,        &ParamId::eqLowFreq,
+    &ParamId::eqMidFreq,     &ParamId::eqHighFreq,    &ParamId::eqLowQ,        &ParamId::eqMidQ,
+    &ParamId::eqHighQ,       &ParamId::compThreshold, &ParamId::compRatio,     &ParamId::compAttack,
+    &ParamId::compRelease,   &ParamId::compMakeup,    &ParamId::compMix,       &ParamId::stereoWidth,
+    &ParamId::autotuneKey,   &ParamId::autotuneScale, &ParamId::autotuneMode,  &ParamId::autotuneAmount,
+    &ParamId::autotuneSpeed, &ParamId::playMode,
+};
 
 } // namespace Orvane::ParameterTable

@@ -45,6 +45,33 @@ TEST_F (ProcessorPresets, SavedAsNewKeepTheSoundAndEverySetting)
     EXPECT_EQ (preset->author, "KQ ORVANE");
 }
 
+TEST_F (ProcessorPresets, ListTheSettingsInTheirOrderAndKeepTheDelayDivisionAsItCame)
+{
+    writeUserPreset ("Newer", R"(delaySync="1" delaySyncDiv="9")");
+
+    Instance instance;
+    instance.prepare();
+    instance->setCurrentProgram (2);
+    const auto tree = instance->captureParametersTree();
+
+    juce::StringArray names;
+
+    for (int index = 0; index < tree.getNumProperties(); ++index)
+        names.add (tree.getPropertyName (index).toString());
+
+    EXPECT_EQ (
+        names.joinIntoString (" "),
+        "masterVolume masterPan tune attack decay sustain release lowPassFreq highPassFreq resonance reverbMix "
+        "reverbSize delayMix delayTime delayFeedback chorusMix chorusRate phaserMix phaserRate flangerMix "
+        "flangerRate saturation limiterThresh glideTime eqLow eqMid eqHigh eqLowFreq eqMidFreq eqHighFreq eqLowQ "
+        "eqMidQ eqHighQ compThreshold compRatio compAttack compRelease compMakeup compMix stereoWidth "
+        "autotuneKey autotuneScale autotuneMode autotuneAmount autotuneSpeed playMode "
+        "bypassAdsr bypassOutput bypassReverb bypassDelay bypassChorus bypassPhaser bypassFlanger "
+        "bypassSaturation bypassFilter bypassEq bypassCompressor bypassAutotune bypassStereo bypassPortamento "
+        "delaySync delaySyncDiv playModeSlots");
+    EXPECT_EQ (tree[ParamId::delaySyncDiv], juce::var (9));
+}
+
 TEST_F (ProcessorPresets, SavedOverAProgramAreWhatItLoadsNext)
 {
     writeUserPreset ("Mine");
