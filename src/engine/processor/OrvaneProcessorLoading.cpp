@@ -176,7 +176,7 @@ std::optional<Preset> OrvaneProcessor::readProgram (const ProgramEntry& entry)
 
         return preset;
     }
-    catch (const std::exception&)
+    catch (...)
     {
         return std::nullopt;
     }
