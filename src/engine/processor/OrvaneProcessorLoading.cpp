@@ -154,7 +154,9 @@ bool OrvaneProcessor::applyProgram (int index)
 
 std::optional<Preset> OrvaneProcessor::readProgram (const ProgramEntry& entry)
 {
-    if (entry.isBundlePreset() && ! isProjectRootFolder (entry.sourceFolder))
+    // The list may be older than the bundle's folder: a root found around the module now will do.
+    if (entry.isBundlePreset() && ! isProjectRootFolder (entry.sourceFolder)
+        && ! isProjectRootFolder (getProjectRootFolder()))
         return std::nullopt;
 
     try

@@ -59,6 +59,26 @@ TEST_F (ProcessorPrograms, ThatCannotBeReadChangeNothing)
     EXPECT_EQ (instance.get (ParamId::masterVolume), 0.25f);
 }
 
+TEST_F (ProcessorPrograms, OfTheBundleLoadWhileTheModuleFindsABundleAgain)
+{
+    Instance instance;
+    instance.prepare();
+
+    // Nearer to the module than the folder that the list knows.
+    const auto description = bundle.folder.getChildFile (ProjectStore::bundleXmlFileName);
+    writeTextFile (scratch ("Orvane.vst3/Contents/x86_64-linux/Resources").getChildFile (description.getFileName()),
+                   description.loadFileAsString());
+    ASSERT_TRUE (description.deleteFile());
+
+    instance->setCurrentProgram (1);
+    EXPECT_EQ (instance->getCurrentProgram(), 1);
+    EXPECT_EQ (instance.hear(), 400);
+
+    ASSERT_TRUE (scratch ("Orvane.vst3/Contents/x86_64-linux/Resources").deleteRecursively());
+    instance->setCurrentProgram (0);
+    EXPECT_EQ (instance->getCurrentProgram(), 1);
+}
+
 TEST_F (ProcessorPrograms, TakeTheSettingsOfTheUsersChangedCopy)
 {
     bundle.addPreset ("Old", { bundle.addSample ({ .frequency = 500.0 }) }, { { ParamId::outputGain, 0.5 } });
