@@ -25,7 +25,7 @@ BlockMidi::BlockMidi()
     keyboardEvents.ensureSize (reservedBytes);
 }
 
-juce::MidiBuffer& BlockMidi::collect (const juce::MidiBuffer& fromHost, DemoMidiPlayer& demoPlayer, int numSamples)
+juce::MidiBuffer& BlockMidi::collect (const juce::MidiBuffer& fromHost, DemoMidiPlayer* demoPlayer, int numSamples)
 {
     events.clear();
 
@@ -34,7 +34,9 @@ juce::MidiBuffer& BlockMidi::collect (const juce::MidiBuffer& fromHost, DemoMidi
         if (event.numBytes <= longestChannelMessage)
             events.addEvent (event.data, event.numBytes, event.samplePosition);
 
-    demoPlayer.renderNextBlock (events, numSamples);
+    if (demoPlayer != nullptr)
+        demoPlayer->renderNextBlock (events, numSamples);
+
     showOnKeyboard();
     addScreenNotes (std::max (0, numSamples - 1));
     return events;

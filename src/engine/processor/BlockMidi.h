@@ -20,8 +20,8 @@ public:
     /** Shows every note that is played, and takes those of the on-screen keys. Any thread. */
     juce::MidiKeyboardState& getKeyboardState() noexcept { return keyboardState; }
 
-    /** The result is valid until the next call. */
-    juce::MidiBuffer& collect (const juce::MidiBuffer& fromHost, DemoMidiPlayer& demoPlayer, int numSamples);
+    /** The result is valid until the next call. Without a player the demo waits where it is. */
+    juce::MidiBuffer& collect (const juce::MidiBuffer& fromHost, DemoMidiPlayer* demoPlayer, int numSamples);
 
 private:
     void showOnKeyboard();

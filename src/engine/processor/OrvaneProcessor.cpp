@@ -107,7 +107,9 @@ void OrvaneProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Midi
     const auto tempo = readHostTempo();
     const juce::ScopedLock lock (processLock);
     hostBpm = tempo.value_or (hostBpm);
-    auto& events = blockMidi.collect (midi, demoPlayer, buffer.getNumSamples());
+
+    // While a load keeps blocks silent, the demo waits for it rather than playing on into the silence.
+    auto& events = blockMidi.collect (midi, silenced ? nullptr : &demoPlayer, buffer.getNumSamples());
 
     if (silenced)
     {

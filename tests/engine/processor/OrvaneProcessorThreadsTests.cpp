@@ -73,6 +73,37 @@ TEST_F (ProcessorThreads, GetSilentBlocksWhileSamplesLoadAndKeepThePitchWheel)
     instance->setCurrentProgram (0);
     EXPECT_EQ (instance.hear(), 200);
 }
+
+TEST_F (ProcessorThreads, KeepTheDemoWaitingWhileSamplesLoad)
+{
+    // The listed sample is read for as long as the other end of its file is open.
+    const Sample listed;
+    bundle.samples.appendChild (Sample::toValueTree (listed), nullptr);
+    const auto slowFile = bundle.folder.getChildFile ("Samples/" + listed.id.toString() + ".osmp").getFullPathName();
+    ASSERT_EQ (mkfifo (slowFile.toRawUTF8(), 0600), 0);
+    bundle.addPreset ("Slow", { { .sampleId = listed.id } });
+    bundle.addDemoMidi ("Octave", 72);
+    bundle.write();
+
+    Instance instance;
+    instance.prepare();
+    instance->loadMidiDemo (0);
+    std::thread loader ([&] { instance->loadProgram (2); });
+
+    // The file is opened only once the blocks are silent.
+    auto otherEnd = -1;
+
+    while ((otherEnd = open (slowFile.toRawUTF8(), O_WRONLY | O_NONBLOCK)) < 0)
+        std::this_thread::yield();
+
+    EXPECT_EQ (peak (instance.render ({}, 2 * 44100)), 0.0) << "longer than the demo";
+    unlink (slowFile.toRawUTF8());
+    close (otherEnd);
+    loader.join();
+
+    instance->setCurrentProgram (0);
+    EXPECT_NEAR (measurePitch (instance.render(), Instance::sampleRate), 400.0, 0.5);
+}
 #endif
 
 TEST_F (ProcessorThreads, ShareThePlayingInstrumentSafely)
