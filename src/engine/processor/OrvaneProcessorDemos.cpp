@@ -39,6 +39,10 @@ void OrvaneProcessor::loadMidiDemo (int index)
     const juce::ScopedLock lock (processLock);
     engine->stopAllVoices();
 
+    // A host may change the rate without preparing again.
+    if (const auto rate = getSampleRate(); rate > 0.0)
+        demoPlayer.setSampleRate (rate);
+
     if (exists && demoPlayer.swapSequence (sequence))
         demoPlayer.start();
 }

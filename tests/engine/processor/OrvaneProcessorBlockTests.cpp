@@ -143,6 +143,21 @@ TEST_F (ProcessorBlocks, PlayTheDemos)
     EXPECT_EQ (peak (instance.render()), 0.0);
 }
 
+TEST_F (ProcessorBlocks, PlayTheDemosInTheTimeOfTheHostsRate)
+{
+    bundle.addDemoMidi ("Half a second");
+    bundle.write();
+
+    Instance instance;
+    instance.prepare();
+    instance->setRateAndBufferSizeDetails (2.0 * Instance::sampleRate, Instance::blockSize);
+    instance->loadMidiDemo (0);
+
+    // At twice the rate, the note's half second lasts as many samples as the whole sample.
+    const auto audio = instance.render ({}, juce::roundToInt (Instance::sampleRate));
+    EXPECT_GT (peak (slice (audio, 30000, 10000)), 0.05);
+}
+
 TEST_F (ProcessorBlocks, FollowZoneVolumesAndVisualEqEditsWhichAStateKeeps)
 {
     bundle.addWidget (WidgetType::VisualEq);
