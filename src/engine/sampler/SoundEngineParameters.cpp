@@ -92,9 +92,14 @@ void SoundEngine::setSectionBypassed (unsigned sectionIndex, bool bypassed) noex
     }
 }
 
+/** The engine's own switches first, then those of the effects rack. */
 void EffectSectionTable::applyBypassToEngine (SoundEngine& engine, const juce::ValueTree& parameters)
 {
-    for (unsigned section = 0; section < numSections; ++section)
+    constexpr Section order[] { adsr,       output, filter, eq,     compressor, autotune, stereo,
+                                portamento, reverb, delay,  chorus, phaser,     flanger,  saturation };
+    static_assert (std::size (order) == numSections);
+
+    for (const auto section : order)
         engine.setSectionBypassed (section, readSectionBypass (parameters, section));
 }
 
