@@ -91,6 +91,8 @@ void PitchDetector::detect (const float* samples, int count) noexcept
     if (count < 1 || sampleRate <= 0.0)
         return;
 
+    // Nothing to do once prepared, so a block allocates nothing.
+    ensureWindow (windowLength);
     rms = std::sqrt (std::inner_product (samples, samples + count, samples, 0.0f) / static_cast<float> (count));
 
     if (rms < silentRms || ! std::isfinite (rms))
