@@ -26,6 +26,9 @@ public:
 
     void setParameters (const AutotuneParameters& newParameters) noexcept;
 
+    /** Changes the switch alone, so that it can follow the section's between two calls of setParameters. */
+    void setBypassed (bool shouldBypass) noexcept { parameters.bypassed = shouldBypass; }
+
     /** While bypassed, or with an amount of 0.01 or less, the bus passes unchanged and without the latency. */
     void process (juce::AudioBuffer<float>& bus) noexcept;
 

@@ -99,7 +99,7 @@ public:
     void setFilterBypassed (bool bypassed) noexcept { filterBypassed = bypassed; }
     void setEqBypassed (bool bypassed) noexcept { eqBypassed = bypassed; }
     void setCompressorBypassed (bool bypassed) noexcept { compressorBypassed = bypassed; }
-    void setAutotuneBypassed (bool bypassed) noexcept { autotuneBypassed = bypassed; }
+    void setAutotuneBypassed (bool bypassed) noexcept;
     void setStereoBypassed (bool bypassed) noexcept { stereoBypassed = bypassed; }
     void setPortamentoBypassed (bool bypassed) noexcept;
 

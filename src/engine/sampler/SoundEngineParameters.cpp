@@ -47,14 +47,22 @@ void SoundEngine::setAutotuneControls (const AutotuneControls& controls) noexcep
     constexpr float slowestMs = 30.0f, fastestMs = 1.5f;
     const auto toShare = [] (float percent) { return limitOr (0.0f, 1.0f, percent / 100.0f, 1.0f); };
 
-    // The engine skips a bypassed autotune itself, so the order of this call and the switch does not matter.
+    // The record carries the section's switch, which setAutotuneBypassed keeps up to date: the order of the two
+    // calls does not matter.
     AutotuneParameters parameters;
+    parameters.bypassed = autotuneBypassed;
     parameters.key = std::clamp (controls.key, 0, 11);
     parameters.scale = controls.scale > 0 ? AutotuneScales::minor : AutotuneScales::major;
     parameters.amount = toShare (controls.amount);
     parameters.correctionTime = juce::jmap (toShare (controls.speed), slowestMs, fastestMs);
     parameters.mode = AutotuneScales::choiceIndexToMode (AutotuneScales::modeToChoiceIndex (controls.mode));
     autotune.setParameters (parameters);
+}
+
+void SoundEngine::setAutotuneBypassed (bool bypassed) noexcept
+{
+    autotuneBypassed = bypassed;
+    autotune.setBypassed (bypassed);
 }
 
 void SoundEngine::updateAutotuneParameters (const juce::AudioProcessorValueTreeState& state,
