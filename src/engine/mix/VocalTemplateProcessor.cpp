@@ -29,7 +29,7 @@ void VocalTemplateProcessor::prepare (const juce::dsp::ProcessSpec& spec)
 
 void VocalTemplateProcessor::reset()
 {
-    enterPhase (Phase::idle);
+    goIdle();
     analyser.reset();
 }
 
@@ -68,6 +68,7 @@ void VocalTemplateProcessor::startListening()
     dspActive = true;
 
     const auto texts = getStatusTexts();
+    analyser.startListening();
     enterPhase (Phase::listening,
                 analyser.getSmoothedRms() > VocalAnalyser::silenceRms ? texts.listening : texts.waiting);
 }
@@ -76,8 +77,10 @@ void VocalTemplateProcessor::goOnListening (int numSamples)
 {
     if (countDown (numSamples))
     {
+        analyser.stopListening();
         applySettings (analyser.suggestSettings (0.0f), true);
         enterPhase (Phase::applying, getStatusTexts().applying);
+        progress = 0.0f;
     }
     else
     {
@@ -87,7 +90,8 @@ void VocalTemplateProcessor::goOnListening (int numSamples)
 
 void VocalTemplateProcessor::finishApplying()
 {
-    enterPhase (Phase::idle);
+    goIdle();
+    progress = 0.0f;
 
     if (onSettingsApplied)
         onSettingsApplied();
@@ -99,13 +103,14 @@ void VocalTemplateProcessor::enterPhase (Phase next, const juce::String& text)
 
     phase = next;
     statusText = text;
-    progress = 0.0f;
     samplesRemaining = samplesInPhase = std::max (1, static_cast<int> (std::lround (seconds * sampleRate)));
+}
 
-    if (next == Phase::listening)
-        analyser.startListening();
-    else
-        analyser.stopListening();
+void VocalTemplateProcessor::goIdle()
+{
+    phase = Phase::idle;
+    statusText = {};
+    samplesRemaining = 0;
 }
 
 bool VocalTemplateProcessor::countDown (int numSamples) noexcept
@@ -121,7 +126,10 @@ void VocalTemplateProcessor::applyDefaultSettings()
         return;
 
     applySettings (VocalTemplateEngine::getDefaultSettings(), true);
-    finishApplying();
+    goIdle();
+
+    if (onSettingsApplied)
+        onSettingsApplied();
 }
 
 void VocalTemplateProcessor::applySettings (const MixSettings& settings, bool fromAnalysis)

@@ -37,15 +37,19 @@ public:
     /** Keeps the addresses of the project's own members, and so follows whatever a preset or a state puts in them. */
     void setProject (juce::ValueTree* parameters, const Widgets* widgets) noexcept;
 
+    /** Both go back to idle. The progress stays as it was, and an analyser that listens goes on listening. */
     void prepare (const juce::dsp::ProcessSpec& spec);
     void reset();
 
     /** The audio passes unchanged while listening, and while "processDspActive" is off. */
     void process (juce::AudioBuffer<float>& buffer);
 
-    /** Listens to the next 2.5 s of blocks, and then applies the mix that suits them. */
+    /** Listens to the next 2.5 s of blocks, and then applies the mix that suits them. The progress is left as it was
+        until the first block.
+    */
     void startListening();
 
+    /** Ends any phase at once. Like reset, it leaves the progress and the analyser's listening alone. */
     void applyDefaultSettings();
 
     /** With fromAnalysis the sends, the compressor and the output gain get fixed values in place of the given ones. */
@@ -108,7 +112,9 @@ public:
     static juce::String textOrDefault (const juce::String& text, const juce::String& fallback);
 
 private:
-    void enterPhase (Phase next, const juce::String& text = {});
+    /** Starts counting the phase's samples. The progress and the analyser are the caller's to change. */
+    void enterPhase (Phase next, const juce::String& text);
+    void goIdle();
     bool countDown (int numSamples) noexcept;
     void goOnListening (int numSamples);
     void finishApplying();

@@ -84,6 +84,35 @@ TEST_F (VocalTemplate, ListensAndAppliesForTheirNumberOfSamples)
     EXPECT_EQ (vocal.getStatusText(), "Listening to vocal...") << "the voice is already there";
 }
 
+TEST_F (VocalTemplate, GoesIdleLeavingTheProgressAndAListeningAnalyserAlone)
+{
+    const std::pair<const char*, std::function<void()>> cases[] {
+        { "reset", [this] { vocal.reset(); } },
+        { "prepare",
+          [this] {
+              vocal.prepare ({ 48000.0, 480, 2 });
+          } },
+        { "defaults", [this] { vocal.applyDefaultSettings(); } },
+    };
+
+    for (const auto& [name, goIdle] : cases)
+    {
+        vocal.startListening();
+        play (1000.0, 60000);
+        goIdle();
+        EXPECT_EQ (vocal.getPhase(), Phase::idle) << name;
+        EXPECT_EQ (vocal.getStatusText(), "") << name;
+        EXPECT_FLOAT_EQ (vocal.getProgress(), 0.5f) << name;
+
+        // Only an analyser that still listens hears the voice while the template is off.
+        tree.setProperty ("processDspActive", 0, nullptr);
+        play (1000.0, 4800);
+        vocal.startListening();
+        EXPECT_EQ (vocal.getStatusText(), "Listening to vocal...") << name;
+        EXPECT_FLOAT_EQ (vocal.getProgress(), 0.5f) << name;
+    }
+}
+
 TEST_F (VocalTemplate, AnswersBoomyDullAndSibilantVoices)
 {
     // A pass holds 58.6 frames, and a feature closes 12 % of its gap in each. So over the pass a band that
