@@ -48,11 +48,11 @@ TEST_F (ProcessorThreads, FindNoLockHeldWhenTheHostIsTold)
 TEST_F (ProcessorThreads, GetSilentBlocksWhileSamplesLoadAndKeepThePitchWheel)
 {
     // Opening this sample takes until its other end is opened.
-    const Mapping zone;
-    const auto slowFile =
-        bundle.folder.getChildFile ("Samples/" + zone.sampleId.toString() + ".osmp").getFullPathName();
+    const Sample listed;
+    bundle.samples.appendChild (Sample::toValueTree (listed), nullptr);
+    const auto slowFile = bundle.folder.getChildFile ("Samples/" + listed.id.toString() + ".osmp").getFullPathName();
     ASSERT_EQ (mkfifo (slowFile.toRawUTF8(), 0600), 0);
-    bundle.addPreset ("Slow", { zone });
+    bundle.addPreset ("Slow", { { .sampleId = listed.id } });
 
     Instance instance;
     instance.prepare();
