@@ -160,6 +160,7 @@ TEST_F (EditorBindings, EveryKindOfEqEditIsHeard)
     click (graph, graph.getBandPosition (4), rightButton);
     typeInMenu ({ Key::downKey, Key::rightKey, Key::downKey, Key::downKey, Key::downKey, Key::returnKey });
     ASSERT_EQ (graph.getBands()[4].filterType, VisualEqBandState::lowCut);
+    deliverPostedMessages();
     EXPECT_LT (measureLevel() - flat, -6.0);
 }
 
