@@ -45,14 +45,28 @@ TEST_F (ProcessorThreads, FindNoLockHeldWhenTheHostIsTold)
 }
 
 #if ! JUCE_WINDOWS
-TEST_F (ProcessorThreads, GetSilentBlocksWhileSamplesLoadAndKeepThePitchWheel)
+namespace
 {
-    // Opening this sample takes until its other end is opened.
+
+/** Adds the preset "Slow", whose one sample is a pipe: reading it takes until its other end is opened. Returns the
+    pipe's path, empty when it could not be made.
+*/
+juce::String addSlowPreset (BundleFixture& bundle)
+{
     const Sample listed;
     bundle.samples.appendChild (Sample::toValueTree (listed), nullptr);
-    const auto slowFile = bundle.folder.getChildFile ("Samples/" + listed.id.toString() + ".osmp").getFullPathName();
-    ASSERT_EQ (mkfifo (slowFile.toRawUTF8(), 0600), 0);
     bundle.addPreset ("Slow", { { .sampleId = listed.id } });
+
+    const auto pipe = bundle.folder.getChildFile ("Samples/" + listed.id.toString() + ".osmp").getFullPathName();
+    return mkfifo (pipe.toRawUTF8(), 0600) == 0 ? pipe : juce::String();
+}
+
+} // namespace
+
+TEST_F (ProcessorThreads, GetSilentBlocksWhileSamplesLoadAndKeepThePitchWheel)
+{
+    const auto slowFile = addSlowPreset (bundle);
+    ASSERT_TRUE (slowFile.isNotEmpty());
 
     Instance instance;
     instance.prepare();
@@ -76,12 +90,8 @@ TEST_F (ProcessorThreads, GetSilentBlocksWhileSamplesLoadAndKeepThePitchWheel)
 
 TEST_F (ProcessorThreads, KeepTheDemoWaitingWhileSamplesLoad)
 {
-    // The listed sample is read for as long as the other end of its file is open.
-    const Sample listed;
-    bundle.samples.appendChild (Sample::toValueTree (listed), nullptr);
-    const auto slowFile = bundle.folder.getChildFile ("Samples/" + listed.id.toString() + ".osmp").getFullPathName();
-    ASSERT_EQ (mkfifo (slowFile.toRawUTF8(), 0600), 0);
-    bundle.addPreset ("Slow", { { .sampleId = listed.id } });
+    const auto slowFile = addSlowPreset (bundle);
+    ASSERT_TRUE (slowFile.isNotEmpty());
     bundle.addDemoMidi ("Octave", 72);
     bundle.write();
 
