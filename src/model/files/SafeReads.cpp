@@ -1,0 +1,148 @@
+#include "model/files/SafeReads.h"
+
+#include "model/files/SafeFiles.h"
+
+#if ! JUCE_WINDOWS
+    #include <fcntl.h>
+    #include <sys/stat.h>
+    #include <unistd.h>
+#endif
+
+namespace Orvane::SafeReads
+{
+namespace
+{
+
+#if JUCE_WINDOWS
+
+/** Windows has no pipes or devices among a folder's files: checking the path is enough. */
+std::unique_ptr<juce::InputStream> openRegular (const juce::File& file, juce::int64 maxBytes)
+{
+    if (! isRegularFile (file))
+        return nullptr;
+
+    auto stream = std::make_unique<juce::FileInputStream> (file);
+
+    if (! stream->openedOk() || stream->getTotalLength() > maxBytes)
+        return nullptr;
+
+    return stream;
+}
+
+#else
+
+/** Reads a file descriptor that was found to be a regular file, up to the size it had then. */
+class RegularFileStream final : public juce::InputStream
+{
+public:
+    RegularFileStream (int descriptorToOwn, juce::int64 sizeWhenOpened)
+        : descriptor (descriptorToOwn),
+          size (sizeWhenOpened)
+    {
+    }
+
+    ~RegularFileStream() override { ::close (descriptor); }
+
+    juce::int64 getTotalLength() override { return size; }
+    bool isExhausted() override { return position >= size; }
+    juce::int64 getPosition() override { return position; }
+
+    bool setPosition (juce::int64 newPosition) override
+    {
+        position = juce::jlimit<juce::int64> (0, size, newPosition);
+        return true;
+    }
+
+    int read (void* destination, int maxBytesToRead) override
+    {
+        const auto wanted =
+            static_cast<size_t> (juce::jmin<juce::int64> (juce::jmax (0, maxBytesToRead), size - position));
+        const auto got = wanted > 0 ? ::pread (descriptor, destination, wanted, static_cast<off_t> (position)) : 0;
+
+        if (got <= 0)
+            return 0;
+
+        position += got;
+        return static_cast<int> (got);
+    }
+
+private:
+    const int descriptor;
+    const juce::int64 size;
+    juce::int64 position = 0;
+};
+
+std::unique_ptr<juce::InputStream> openRegular (const juce::File& file, juce::int64 maxBytes)
+{
+    // Without O_NONBLOCK, opening a pipe waits for a writer.
+    const auto descriptor = ::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+
+    if (descriptor < 0)
+        return nullptr;
+
+    struct stat status
+    {
+    };
+
+    if (::fstat (descriptor, &status) != 0 || ! S_ISREG (status.st_mode) || status.st_size > maxBytes)
+    {
+        ::close (descriptor);
+        return nullptr;
+    }
+
+    return std::make_unique<RegularFileStream> (descriptor, static_cast<juce::int64> (status.st_size));
+}
+
+#endif
+
+} // namespace
+
+bool isRegularFile (const juce::File& file)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file (SafeFiles::toPath (file), error);
+}
+
+std::unique_ptr<juce::InputStream> open (const juce::File& file, juce::int64 maxBytes)
+{
+    return file == juce::File() || maxBytes < 0 ? nullptr : openRegular (file, maxBytes);
+}
+
+std::optional<juce::MemoryBlock> readBytes (const juce::File& file, juce::int64 maxBytes)
+{
+    const auto stream = open (file, maxBytes);
+
+    if (stream == nullptr)
+        return {};
+
+    try
+    {
+        juce::MemoryBlock bytes (static_cast<size_t> (stream->getTotalLength()));
+        auto* next = static_cast<char*> (bytes.getData());
+
+        for (auto left = bytes.getSize(); left > 0;)
+        {
+            const auto got = stream->read (next, static_cast<int> (juce::jmin<size_t> (left, 1 << 30)));
+
+            if (got <= 0)
+                return {};
+
+            next += got;
+            left -= static_cast<size_t> (got);
+        }
+
+        return bytes;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return {};
+    }
+}
+
+std::optional<juce::String> readText (const juce::File& file, juce::int64 maxBytes)
+{
+    const auto stream = open (file, maxBytes);
+    return stream != nullptr ? std::optional (stream->readEntireStreamAsString()) : std::nullopt;
+}
+
+} // namespace Orvane::SafeReads

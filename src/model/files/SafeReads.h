@@ -1,0 +1,28 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <optional>
+
+/** Reading what comes from outside: only regular files, and never more than a limit. Any thread.
+
+    A pipe, a device or a socket also "exists as a file", reports a size of 0, and reading one may never end, or never
+    stop giving bytes. Here such a file, or a link to one, is unreadable. The check is made on the opened file, so that
+    nothing can be swapped in between, and a file that grows while it is read ends where it ended when it was opened.
+*/
+namespace Orvane::SafeReads
+{
+
+/** Whether this is a regular file, once links are followed. */
+bool isRegularFile (const juce::File& file);
+
+/** A stream over a regular file of at most maxBytes, or nullptr. */
+std::unique_ptr<juce::InputStream> open (const juce::File& file, juce::int64 maxBytes);
+
+/** The whole of a regular file of at most maxBytes, or nothing. */
+std::optional<juce::MemoryBlock> readBytes (const juce::File& file, juce::int64 maxBytes);
+
+/** The same as text: UTF-8, or UTF-16 after a byte-order mark, as JUCE reads a file. */
+std::optional<juce::String> readText (const juce::File& file, juce::int64 maxBytes);
+
+} // namespace Orvane::SafeReads
