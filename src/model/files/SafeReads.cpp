@@ -22,11 +22,12 @@ std::unique_ptr<juce::InputStream> openRegular (const juce::File& file, juce::in
         return nullptr;
 
     auto stream = std::make_unique<juce::FileInputStream> (file);
+    const auto size = stream->getTotalLength();
 
-    if (! stream->openedOk() || stream->getTotalLength() > maxBytes)
+    if (! stream->openedOk() || size > maxBytes)
         return nullptr;
 
-    return stream;
+    return std::make_unique<juce::SubregionStream> (stream.release(), 0, size, true);
 }
 
 #else

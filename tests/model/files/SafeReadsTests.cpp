@@ -13,10 +13,13 @@ namespace Orvane::Testing
 TEST (SafeReads, GiveARegularFileWithinItsLimit)
 {
     const auto file = writeTextFile (scratch ("file.txt"), "twelve bytes");
-    const auto link = scratch ("link.txt");
-    ASSERT_TRUE (file.createSymbolicLink (link, false));
+    std::vector<juce::File> paths { file };
 
-    for (const auto& path : { file, link })
+#if ! JUCE_WINDOWS
+    ASSERT_TRUE (file.createSymbolicLink (paths.emplace_back (scratch ("link.txt")), false));
+#endif
+
+    for (const auto& path : paths)
     {
         EXPECT_TRUE (SafeReads::isRegularFile (path));
         EXPECT_EQ (SafeReads::readText (path, 12), "twelve bytes");
