@@ -275,7 +275,7 @@ std::shared_ptr<const SampleEntry> SamplePool::findEntry (const juce::Uuid& id) 
     return found != entries.end() ? found->second : nullptr;
 }
 
-bool SamplePool::insert (SampleEntry&& entry)
+bool SamplePool::insert (SampleEntry&& entry, Insertion insertion)
 {
     try
     {
@@ -290,7 +290,15 @@ bool SamplePool::insert (SampleEntry&& entry)
     // By the swap, an entry that is replaced is freed after the lock has been released.
     auto shared = std::make_shared<SampleEntry> (std::move (entry));
     const juce::ScopedLock scopedLock (lock);
-    entries[shared->info.id].swap (shared);
+    const auto [slot, isNew] = entries.try_emplace (shared->info.id, shared);
+
+    if (isNew)
+        return true;
+
+    if (insertion == Insertion::onlyAdding)
+        return false;
+
+    slot->second.swap (shared);
     return true;
 }
 

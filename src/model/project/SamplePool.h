@@ -129,7 +129,9 @@ public:
     */
     bool loadSamplesFromFolder (const juce::File& folder, const juce::ValueTree& samples, bool containerOnly);
 
-    /** Decodes the listed samples that the pool lacks. True when it gained any. */
+    /** Decodes the listed samples that the pool lacks. True when it gained any. A file's header may name another
+        sample than its name does, but a sample that the pool holds is never replaced, so voices may sound meanwhile.
+    */
     bool loadMissingSamplesFromFolder (const juce::File& folder, const juce::ValueTree& samples, bool containerOnly);
     bool loadMissingSamplesFromFolders (const SampleFolders& where, const juce::ValueTree& samples);
 
@@ -165,11 +167,18 @@ private:
 
     std::shared_ptr<const SampleEntry> findEntry (const juce::Uuid& id) const;
 
-    /** Fails when there is no memory for the mono mix. */
-    bool insert (SampleEntry&& entry);
+    enum class Insertion
+    {
+        replacing,
+        onlyAdding /**< An entry of the same id stays, and the new one is dropped. */
+    };
+
+    /** Fails when there is no memory for the mono mix, or when only adding and the id is taken. */
+    bool insert (SampleEntry&& entry, Insertion insertion = Insertion::replacing);
     juce::Uuid insertAndNotify (SampleEntry&& entry);
 
-    bool loadListedSample (const Sample& listed, SampleFileFinder& files, bool containerOnly, bool preferIdOfFile);
+    /** Only adding, an entry takes the id from its file's header where that has one. */
+    bool loadListedSample (const Sample& listed, SampleFileFinder& files, bool containerOnly, Insertion insertion);
     bool saveSamples (const juce::File& folder, const juce::Array<juce::Uuid>& ids, const char* extension,
                       EntryWriter write) const;
     void clearPendingSample();

@@ -29,7 +29,7 @@ bool SamplePool::loadSamplesFromFolder (const juce::File& folder, const juce::Va
     SampleFileFinder files (folder);
 
     for (const auto& listed : readListedSamples (samples))
-        loadListedSample (listed, files, containerOnly, false);
+        loadListedSample (listed, files, containerOnly, Insertion::replacing);
 
     notifySamplesChanged();
     return true;
@@ -55,7 +55,7 @@ bool SamplePool::loadMissingSamplesFromFolders (const SampleFolders& where, cons
         SampleFileFinder files (folder);
 
         for (const auto& listed : missing)
-            if (! isLoaded (listed) && loadListedSample (listed, files, where.containerOnly, true))
+            if (! isLoaded (listed) && loadListedSample (listed, files, where.containerOnly, Insertion::onlyAdding))
                 anyAdded = true;
 
         std::erase_if (missing, isLoaded);
@@ -88,24 +88,25 @@ int SamplePool::loadSampleFilesFromFolder (const juce::File& folder)
 }
 
 bool SamplePool::loadListedSample (const Sample& listed, SampleFileFinder& files, bool containerOnly,
-                                   bool preferIdOfFile)
+                                   Insertion insertion)
 {
     const auto idText = listed.id.toString();
     const auto container = files.findContainer (idText);
     SampleEntry entry { listed, nullptr, {} };
 
     if (container == juce::File())
-        return ! containerOnly && decodeAudioFile (files.findWav (idText), entry) && insert (std::move (entry));
+        return ! containerOnly && decodeAudioFile (files.findWav (idText), entry)
+            && insert (std::move (entry), insertion);
 
     if (! SampleFileCodec::readSampleFile (container, entry.info, entry.buffer))
         return false;
 
     entry.info.name = listed.name;
 
-    if (! preferIdOfFile || entry.info.id.isNull())
+    if (insertion == Insertion::replacing || entry.info.id.isNull())
         entry.info.id = listed.id;
 
-    return insert (std::move (entry));
+    return insert (std::move (entry), insertion);
 }
 
 juce::File SamplePool::findSampleFile (const juce::File& folder, const juce::String& idText)

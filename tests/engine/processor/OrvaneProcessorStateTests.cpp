@@ -167,6 +167,38 @@ TEST_F (ProcessorState, ASongWhosePackIsMissingLosesNothingAndSoundsOnceThatIsIn
     EXPECT_EQ (restored.save(), state);
 }
 
+TEST_F (ProcessorState, GainsFromAPackOnlySamplesThatItLacksWhileItsNotesSound)
+{
+    Sample impostor, missing;
+    impostor.id = juce::Uuid (bundle.samples.getChild (0)[Id::id].toString());
+    impostor.length = 44100;
+
+    const auto lackOneMore = [&] (juce::ValueTree& tree)
+    {
+        tree.getChildWithName (Id::Samples).appendChild (Sample::toValueTree (missing), nullptr);
+        tree.getChildWithName (Id::Mappings)
+            .appendChild (
+                Mapping::toValueTree ({ .sampleId = missing.id, .rootNote = 90, .lowNote = 90, .highNote = 90 }),
+                nullptr);
+    };
+
+    Instance original;
+    original->loadProgram (0);
+    Instance restored;
+    restored.restore (changeState (original.save(), lackOneMore));
+    restored.prepare();
+    restored.render ({ Instance::noteOn() }, 4096);
+
+    // The file is named for the missing sample, but its header says that it is the sounding one.
+    const auto pack = installPack();
+    ASSERT_TRUE (SampleFileCodec::writeSampleFile (impostor, Sine { .frequency = 500.0, .seconds = 1.0 }.render(),
+                                                   pack.getChildFile ("Samples/" + missing.id.toString() + ".osmp")));
+    restored->followPackChanges();
+
+    EXPECT_EQ (juce::roundToInt (measurePitch (restored.render ({}, 8192), Instance::sampleRate)), 200);
+    EXPECT_EQ (restored.hear(), 200);
+}
+
 TEST_F (ProcessorState, IsCompletedFromTheBundleAndHeedsTheBanOnWavFiles)
 {
     bundle.addWidget (WidgetType::Knob, "outputGain");
