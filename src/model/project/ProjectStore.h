@@ -217,7 +217,9 @@ public:
     /** The file at the "presetIndex" parameter; no file when that is out of range. */
     juce::File getCurrentPresetFile() const;
 
-    /** False, with the sound unchanged, when the preset cannot be read or the current one cannot be re-saved. */
+    /** False, with the sound unchanged, when the preset cannot be read. With resaveCurrentFirst the current preset
+        is re-saved where that is allowed and its file can be read, and a failure of that save is false as well.
+    */
     bool selectPreset (int index, const juce::File* instrumentFolder, bool resaveCurrentFirst);
 
     /** Falls back on the preferred index if no preset is current, then re-saves the current one if it is marked.
@@ -412,6 +414,12 @@ private:
     bool resaveSoundTo (const juce::File& presetFile);
     bool resaveStoredPreset (const juce::File& presetFile);
     bool resavePresets (PresetChoice choice);
+
+    /** In a pack session or with a project file, and over a preset that can be read. */
+    bool mayResave (const juce::File& presetFile) const;
+
+    /** A re-save keeps a preset's category, but a pack session's presets belong to the pack. */
+    juce::String getResaveCategory() const;
 
     bool writeProject (const juce::File& file);
     bool writeProjectSamples (const juce::File& folder) const;

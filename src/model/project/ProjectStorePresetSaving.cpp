@@ -93,7 +93,18 @@ bool ProjectStore::savePresetAs (const juce::String& presetName, const juce::Str
 
 bool ProjectStore::resavePresetAt (int index)
 {
-    return (packSessionActive || projectFile.existsAsFile()) && resaveSoundTo (getActivePresetFiles()[index]);
+    const auto file = getActivePresetFiles()[index];
+    return mayResave (file) && saveSoundTo (file, getResaveCategory());
+}
+
+bool ProjectStore::mayResave (const juce::File& presetFile) const
+{
+    return (packSessionActive || projectFile.existsAsFile()) && PresetLibrary::tryLoadPreset (presetFile).has_value();
+}
+
+juce::String ProjectStore::getResaveCategory() const
+{
+    return packSessionActive ? expansionCategory : "";
 }
 
 bool ProjectStore::resaveAllPresets()
@@ -156,8 +167,7 @@ bool ProjectStore::saveSoundTo (const juce::File& presetFile, const juce::String
 
 bool ProjectStore::resaveSoundTo (const juce::File& presetFile)
 {
-    return PresetLibrary::tryLoadPreset (presetFile)
-        && saveSoundTo (presetFile, packSessionActive ? expansionCategory : "");
+    return PresetLibrary::tryLoadPreset (presetFile) && saveSoundTo (presetFile, getResaveCategory());
 }
 
 bool ProjectStore::resaveStoredPreset (const juce::File& presetFile)

@@ -31,11 +31,11 @@ bool ProjectStore::selectPreset (int index, const juce::File* instrumentFolder, 
 {
     const auto files = getActivePresetFiles();
     const auto preset = readPreset (files[index]);
-    const auto current = getPresetIndex();
+    const auto current = files[getPresetIndex()];
 
     if (! preset
-        || (resaveCurrentFirst && files[current].exists() && files[current] != files[index]
-            && ! resavePresetAt (current)))
+        || (resaveCurrentFirst && current != files[index] && mayResave (current)
+            && ! saveSoundTo (current, getResaveCategory())))
         return false;
 
     applyPreset (*preset, instrumentFolder, true);

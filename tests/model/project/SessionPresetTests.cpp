@@ -39,8 +39,27 @@ TEST_F (SessionPresets, WithoutAProjectTheCurrentPresetIsNotResaved)
 
     EXPECT_FALSE (store->settleCurrentPreset (-1));
     EXPECT_FALSE (store->resaveAllPresets());
-    EXPECT_FALSE (store->selectPreset (0, nullptr, true));
+    EXPECT_TRUE (store->selectPreset (0, nullptr, true));
+    EXPECT_EQ (currentName() + playing(), "DrumDrum");
     EXPECT_EQ (playAll(), "Drum: Drum, Kit: Kit");
+}
+
+TEST_F (SessionPresets, AnUnreadableCurrentPresetIsLeftForAnotherAndNotSavedOver)
+{
+    const auto broken = writeTextFile (active ("Pad.orvanepreset"), "<Preset");
+    mapNewSample ("Draft");
+
+    EXPECT_TRUE (store->selectPreset (0, nullptr, true));
+    EXPECT_EQ (currentName() + playing(), "LeadLead");
+    EXPECT_EQ (broken.loadFileAsString(), "<Preset");
+}
+
+TEST_F (SessionPresets, ACurrentPresetThatCannotBeResavedIsNotLeft)
+{
+    block (active ("Pad/Samples/" + mapNewSample ("Draft").toString() + ".wav"));
+
+    EXPECT_FALSE (store->selectPreset (0, nullptr, true));
+    EXPECT_EQ (currentName() + playing(), "PadDraft");
 }
 
 TEST_F (SessionPresets, AFailedSaveKeepsTheEarlierPresetAndSamples)
