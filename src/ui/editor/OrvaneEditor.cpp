@@ -74,7 +74,7 @@ void OrvaneEditor::buildWidgets()
         addWidget (index);
 
     if (std::any_of (entries.begin(), entries.end(),
-                     [] (const Entry& entry) { return entry.tick != nullptr && ! entry.tickOnlyRepaints; }))
+                     [] (const auto& entry) { return entry->tick != nullptr && ! entry->tickOnlyRepaints; }))
         startTimerHz (timerRateHz);
 
     setSize (juce::jlimit (smallestWidth, largestSize, layout.width),
@@ -101,23 +101,23 @@ void OrvaneEditor::refreshFromState()
     else
         triggerAsyncUpdate();
 
-    for (auto& entry : entries)
-        if (entry.refresh)
-            entry.refresh();
+    for (const auto& entry : entries)
+        if (entry->refresh)
+            entry->refresh();
 }
 
 void OrvaneEditor::timerCallback()
 {
-    for (auto& entry : entries)
-        if (entry.tick)
-            entry.tick();
+    for (const auto& entry : entries)
+        if (entry->tick)
+            entry->tick();
 }
 
 juce::Component* OrvaneEditor::getControl (int widgetIndex) const
 {
     for (const auto& entry : entries)
-        if (entry.widgetIndex == widgetIndex)
-            return entry.control.get();
+        if (entry->widgetIndex == widgetIndex)
+            return entry->control.get();
 
     return nullptr;
 }
@@ -139,11 +139,11 @@ void OrvaneEditor::paint (juce::Graphics& g)
 
 void OrvaneEditor::resized()
 {
-    for (auto& entry : entries)
+    for (const auto& entry : entries)
     {
-        const auto bounds = getWidgetBounds (layout.widgets.getReference (entry.widgetIndex));
-        const auto isComboBox = dynamic_cast<WidgetComboBox*> (entry.control.get()) != nullptr;
-        entry.control->setBounds (isComboBox ? bounds.reduced (comboBoxInset, 0) : bounds);
+        const auto bounds = getWidgetBounds (layout.widgets.getReference (entry->widgetIndex));
+        const auto isComboBox = dynamic_cast<WidgetComboBox*> (entry->control.get()) != nullptr;
+        entry->control->setBounds (isComboBox ? bounds.reduced (comboBoxInset, 0) : bounds);
     }
 }
 
@@ -171,8 +171,8 @@ bool OrvaneEditor::keyStateChanged (bool isKeyDown)
 
 bool OrvaneEditor::forwardKeyToKeyboards (const std::function<bool (InstrumentKeyboardControl&)>& forward)
 {
-    for (auto& entry : entries)
-        if (auto* keyboard = dynamic_cast<InstrumentKeyboardControl*> (entry.control.get()))
+    for (const auto& entry : entries)
+        if (auto* keyboard = dynamic_cast<InstrumentKeyboardControl*> (entry->control.get()))
             if (keyboard->isComputerKeyboardEnabled() && keyboard->keyboardHasFocus() && forward (*keyboard))
                 return true;
 

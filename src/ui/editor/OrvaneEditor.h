@@ -6,7 +6,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include <deque>
+#include <vector>
 
 namespace Orvane
 {
@@ -81,13 +81,15 @@ public:
     juce::File getDemoMidiFile (int row) const;
 
 private:
-    /** A widget's control, and what keeps it up to date. The attachments go before the control does. */
-    struct Entry
+    /** A widget's control, and what keeps it up to date. The kinds of entry below add what their controls need,
+        which goes before the control does.
+    */
+    struct ControlEntry
     {
+        virtual ~ControlEntry() = default;
+
         int widgetIndex = -1;
         std::unique_ptr<juce::Component> control;
-        std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> sliderAttachment;
-        std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment> comboAttachment;
         std::function<void()> refresh; /**< After the processor's state has changed. */
         std::function<void()> tick;    /**< On every turn of the timer. */
         bool tickOnlyRepaints = false; /**< Such a tick alone does not start the timer. */
@@ -100,6 +102,33 @@ private:
         }
     };
 
+    /** A meter, and the channel whose level it shows: 1 left, 2 right, any other the louder of both. */
+    struct VuMeterEntry final : ControlEntry
+    {
+        int channel = 0;
+    };
+
+    /** A knob or a fader. A zone-volume knob is attached to no parameter. */
+    struct SliderEntry final : ControlEntry
+    {
+        std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> attachment;
+    };
+
+    /** A combo box or the preset selector. Only a box of a parameter's choices is attached. */
+    struct ComboEntry final : ControlEntry
+    {
+        std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment> attachment;
+    };
+
+    /** Adds a new entry for the widget at the end of the list. */
+    template <typename Kind = ControlEntry>
+    Kind& addEntry (int widgetIndex)
+    {
+        auto& added = static_cast<Kind&> (*entries.emplace_back (std::make_unique<Kind>()));
+        added.widgetIndex = widgetIndex;
+        return added;
+    }
+
     // OrvaneEditor.cpp
     void handleAsyncUpdate() override { buildWidgets(); }
     void removeControls();
@@ -109,28 +138,30 @@ private:
 
     // A control for each type of widget: OrvaneEditorWidgets.cpp
     void addWidget (int index);
-    void createControl (Entry&, const Widget&);
+
+    /** Adds the widget's entry, if it is shown; the entry is dropped again if its control cannot be made. */
+    void createControl (int index, const Widget&);
     template <typename Button>
-    void createButton (Entry&, const Widget&, const std::function<void()>& onClick);
-    void createDialogButton (Entry&, const Widget&, void (OrvaneEditor::*open) (int));
-    void createProcessButton (Entry&, const Widget&);
-    void createLabel (Entry&, const Widget&);
-    void createProcessStatus (Entry&, const Widget&);
-    void createKeyboard (Entry&, const Widget&);
-    void createPad (Entry&, const Widget&);
-    void createVuMeter (Entry&, const Widget&);
-    void createVisualEq (Entry&, const Widget&);
+    void createButton (ControlEntry&, const Widget&, const std::function<void()>& onClick);
+    void createDialogButton (ControlEntry&, const Widget&, void (OrvaneEditor::*open) (int));
+    void createProcessButton (ControlEntry&, const Widget&);
+    void createLabel (ControlEntry&, const Widget&);
+    void createProcessStatus (ControlEntry&, const Widget&);
+    void createKeyboard (ControlEntry&, const Widget&);
+    void createPad (ControlEntry&, const Widget&);
+    void createVuMeter (VuMeterEntry&, const Widget&);
+    void createVisualEq (ControlEntry&, const Widget&);
 
     // OrvaneEditorBindings.cpp
-    void createSlider (Entry&, const Widget&);
-    juce::Slider& createKnob (Entry&, const Widget&);
-    juce::Slider& createFader (Entry&, const Widget&);
-    void createZoneVolumeKnob (Entry&, const Widget&);
-    void createComboBox (Entry&, const Widget&);
-    void createChoiceBox (Entry&, const Widget&);
-    void createDelayDivisionBox (Entry&, const Widget&);
-    void createPresetSelector (Entry&, const Widget&);
-    void createBypassButton (Entry&, const Widget&);
+    void createSlider (SliderEntry&, const Widget&);
+    juce::Slider& createKnob (ControlEntry&, const Widget&);
+    juce::Slider& createFader (ControlEntry&, const Widget&);
+    void createZoneVolumeKnob (SliderEntry&, const Widget&);
+    void createComboBox (ComboEntry&, const Widget&);
+    void createChoiceBox (ComboEntry&, const Widget&);
+    void createDelayDivisionBox (ComboEntry&, const Widget&);
+    void createPresetSelector (ComboEntry&, const Widget&);
+    void createBypassButton (ControlEntry&, const Widget&);
     juce::StringArray getProgramNames();
     int getSelectedProgram (int numPrograms) const;
 
@@ -142,7 +173,7 @@ private:
     OrvaneLookAndFeel look;
     UiLayout layout;
     LayoutImages images;
-    std::deque<Entry> entries;
+    std::vector<std::unique_ptr<ControlEntry>> entries;
 
     SafePointer<MidiListPopupDialog> midiListDialog;
     int midiListWidgetIndex = -1;

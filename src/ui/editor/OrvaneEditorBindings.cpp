@@ -28,7 +28,7 @@ juce::String OrvaneEditor::getBoundParameterId (const Widget& widget)
     return isBoundTo (widget, ParamId::outputGain) ? ParamId::masterVolume.toString() : widget.paramId;
 }
 
-void OrvaneEditor::createSlider (Entry& entry, const Widget& widget)
+void OrvaneEditor::createSlider (SliderEntry& entry, const Widget& widget)
 {
     if (widget.isZoneVolumeKnob())
         return createZoneVolumeKnob (entry, widget);
@@ -40,12 +40,12 @@ void OrvaneEditor::createSlider (Entry& entry, const Widget& widget)
         return;
 
     auto& slider = widget.type == WidgetType::Knob ? createKnob (entry, widget) : createFader (entry, widget);
-    entry.sliderAttachment = std::make_unique<ParameterState::SliderAttachment> (state, parameter->paramID, slider);
+    entry.attachment = std::make_unique<ParameterState::SliderAttachment> (state, parameter->paramID, slider);
     entry.refresh = [&slider, parameter]
     { slider.setValue (parameter->convertFrom0to1 (parameter->getValue()), juce::dontSendNotification); };
 }
 
-juce::Slider& OrvaneEditor::createKnob (Entry& entry, const Widget& widget)
+juce::Slider& OrvaneEditor::createKnob (ControlEntry& entry, const Widget& widget)
 {
     const auto& skin = images.getSkin (layout.getWidgetSkin (widget));
 
@@ -57,7 +57,7 @@ juce::Slider& OrvaneEditor::createKnob (Entry& entry, const Widget& widget)
     return knob;
 }
 
-juce::Slider& OrvaneEditor::createFader (Entry& entry, const Widget& widget)
+juce::Slider& OrvaneEditor::createFader (ControlEntry& entry, const Widget& widget)
 {
     const auto& skin = images.getSkin (widget.imagePath);
     const auto style = widget.filmstripVertical ? juce::Slider::LinearVertical : juce::Slider::LinearHorizontal;
@@ -70,7 +70,7 @@ juce::Slider& OrvaneEditor::createFader (Entry& entry, const Widget& widget)
     return fader;
 }
 
-void OrvaneEditor::createZoneVolumeKnob (Entry& entry, const Widget& widget)
+void OrvaneEditor::createZoneVolumeKnob (SliderEntry& entry, const Widget& widget)
 {
     const auto root = widget.zoneRootNote;
 
@@ -81,7 +81,7 @@ void OrvaneEditor::createZoneVolumeKnob (Entry& entry, const Widget& widget)
     { knob.setValue (instrument.getZoneVolume (root), juce::dontSendNotification); };
 }
 
-void OrvaneEditor::createComboBox (Entry& entry, const Widget& widget)
+void OrvaneEditor::createComboBox (ComboEntry& entry, const Widget& widget)
 {
     if (isBoundTo (widget, ParamId::presetIndex))
         createPresetSelector (entry, widget);
@@ -91,7 +91,7 @@ void OrvaneEditor::createComboBox (Entry& entry, const Widget& widget)
         createChoiceBox (entry, widget);
 }
 
-void OrvaneEditor::createChoiceBox (Entry& entry, const Widget& widget)
+void OrvaneEditor::createChoiceBox (ComboEntry& entry, const Widget& widget)
 {
     auto& state = instrument.getParameterState();
     const auto* choice = dynamic_cast<juce::AudioParameterChoice*> (state.getParameter (widget.paramId));
@@ -101,11 +101,11 @@ void OrvaneEditor::createChoiceBox (Entry& entry, const Widget& widget)
 
     auto& box = entry.create<WidgetComboBox> (widget);
     fillComboItems (box, choice);
-    entry.comboAttachment = std::make_unique<ParameterState::ComboBoxAttachment> (state, widget.paramId, box);
+    entry.attachment = std::make_unique<ParameterState::ComboBoxAttachment> (state, widget.paramId, box);
     entry.refresh = [&box, choice] { box.setSelectedId (choice->getIndex() + 1, juce::dontSendNotification); };
 }
 
-void OrvaneEditor::createDelayDivisionBox (Entry& entry, const Widget& widget)
+void OrvaneEditor::createDelayDivisionBox (ComboEntry& entry, const Widget& widget)
 {
     auto& box = entry.create<WidgetComboBox> (widget);
     fillComboItems (box, nullptr);
@@ -124,7 +124,7 @@ void OrvaneEditor::fillComboItems (juce::ComboBox& box, const juce::RangedAudioP
             box.addItem (division.name, box.getNumItems() + 1);
 }
 
-void OrvaneEditor::createPresetSelector (Entry& entry, const Widget& widget)
+void OrvaneEditor::createPresetSelector (ComboEntry& entry, const Widget& widget)
 {
     auto& selector = entry.create<PresetSelectorControl>();
     selector.setStyle (PresetSelectorControl::makeStyle (widget));
@@ -169,7 +169,7 @@ int OrvaneEditor::getSelectedProgram (int numPrograms) const
     return juce::jmax (0, juce::jmin (instrument.getSelectedProgram(), numPrograms - 1));
 }
 
-void OrvaneEditor::createBypassButton (Entry& entry, const Widget& widget)
+void OrvaneEditor::createBypassButton (ControlEntry& entry, const Widget& widget)
 {
     auto& state = instrument.getParameterState();
 

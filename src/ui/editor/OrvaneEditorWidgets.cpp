@@ -19,9 +19,13 @@ static_assert (VisualEqControl::numSpectrumBins == SpectrumAnalyser::numBands);
 
 void OrvaneEditor::addWidget (int index)
 {
-    auto& entry = entries.emplace_back();
-    entry.widgetIndex = index;
-    createControl (entry, layout.widgets.getReference (index));
+    const auto numEntries = entries.size();
+    createControl (index, layout.widgets.getReference (index));
+
+    if (entries.size() == numEntries)
+        return;
+
+    auto& entry = *entries.back();
 
     if (entry.control == nullptr)
     {
@@ -35,35 +39,36 @@ void OrvaneEditor::addWidget (int index)
         entry.refresh();
 }
 
-void OrvaneEditor::createControl (Entry& entry, const Widget& widget)
+void OrvaneEditor::createControl (int index, const Widget& widget)
 {
     using Button = SavePresetButtonControl;
-    const auto index = entry.widgetIndex;
 
     switch (widget.type)
     {
         case WidgetType::Knob:
-        case WidgetType::Slider: return createSlider (entry, widget);
-        case WidgetType::ComboBox: return createComboBox (entry, widget);
-        case WidgetType::BypassButton: return createBypassButton (entry, widget);
-        case WidgetType::Label: return createLabel (entry, widget);
-        case WidgetType::Keyboard: return createKeyboard (entry, widget);
-        case WidgetType::Pad: return createPad (entry, widget);
-        case WidgetType::VuMeter: return createVuMeter (entry, widget);
-        case WidgetType::VisualEq: return createVisualEq (entry, widget);
+        case WidgetType::Slider: return createSlider (addEntry<SliderEntry> (index), widget);
+        case WidgetType::ComboBox: return createComboBox (addEntry<ComboEntry> (index), widget);
+        case WidgetType::VuMeter: return createVuMeter (addEntry<VuMeterEntry> (index), widget);
+        case WidgetType::BypassButton: return createBypassButton (addEntry (index), widget);
+        case WidgetType::Label: return createLabel (addEntry (index), widget);
+        case WidgetType::Keyboard: return createKeyboard (addEntry (index), widget);
+        case WidgetType::Pad: return createPad (addEntry (index), widget);
+        case WidgetType::VisualEq: return createVisualEq (addEntry (index), widget);
 
         case WidgetType::SaveButton:
-            return createButton<Button> (entry, widget, [this] { confirmSaveCurrentPreset(); });
+            return createButton<Button> (addEntry (index), widget, [this] { confirmSaveCurrentPreset(); });
         case WidgetType::InfoButton:
-            return createButton<Button> (entry, widget, [this, index] { openAboutDialog (index); });
-        case WidgetType::ProcessButton: return createProcessButton (entry, widget);
+            return createButton<Button> (addEntry (index), widget, [this, index] { openAboutDialog (index); });
+        case WidgetType::ProcessButton: return createProcessButton (addEntry (index), widget);
 
         case WidgetType::AllPresetsButton:
-            return createDialogButton (entry, widget, &OrvaneEditor::openAllPresetsDialog);
+            return createDialogButton (addEntry (index), widget, &OrvaneEditor::openAllPresetsDialog);
         case WidgetType::ExpansionsButton:
-            return createDialogButton (entry, widget, &OrvaneEditor::openExpansionsDialog);
-        case WidgetType::MidiListButton: return createDialogButton (entry, widget, &OrvaneEditor::toggleMidiListDialog);
-        case WidgetType::FxPresetsButton: return createDialogButton (entry, widget, &OrvaneEditor::openFxPresetsDialog);
+            return createDialogButton (addEntry (index), widget, &OrvaneEditor::openExpansionsDialog);
+        case WidgetType::MidiListButton:
+            return createDialogButton (addEntry (index), widget, &OrvaneEditor::toggleMidiListDialog);
+        case WidgetType::FxPresetsButton:
+            return createDialogButton (addEntry (index), widget, &OrvaneEditor::openFxPresetsDialog);
 
         case WidgetType::Button:
         case WidgetType::Image:
@@ -72,20 +77,20 @@ void OrvaneEditor::createControl (Entry& entry, const Widget& widget)
 }
 
 template <typename Button>
-void OrvaneEditor::createButton (Entry& entry, const Widget& widget, const std::function<void()>& onClick)
+void OrvaneEditor::createButton (ControlEntry& entry, const Widget& widget, const std::function<void()>& onClick)
 {
     auto& button = entry.create<Button>();
     button.configure (images.getSkin (widget.imagePath), widget);
     button.onClick = onClick;
 }
 
-void OrvaneEditor::createDialogButton (Entry& entry, const Widget& widget, void (OrvaneEditor::*open) (int))
+void OrvaneEditor::createDialogButton (ControlEntry& entry, const Widget& widget, void (OrvaneEditor::*open) (int))
 {
     createButton<AllPresetsButtonControl> (entry, widget,
                                            [this, open, index = entry.widgetIndex] { (this->*open) (index); });
 }
 
-void OrvaneEditor::createProcessButton (Entry& entry, const Widget& widget)
+void OrvaneEditor::createProcessButton (ControlEntry& entry, const Widget& widget)
 {
     createButton<SavePresetButtonControl> (entry, widget, [this] { instrument.applyProcessProfile(); });
 
@@ -94,7 +99,7 @@ void OrvaneEditor::createProcessButton (Entry& entry, const Widget& widget)
     entry.tickOnlyRepaints = true;
 }
 
-void OrvaneEditor::createLabel (Entry& entry, const Widget& widget)
+void OrvaneEditor::createLabel (ControlEntry& entry, const Widget& widget)
 {
     if (widget.paramId == Widget::processStatusParamId)
         return createProcessStatus (entry, widget);
@@ -109,7 +114,7 @@ void OrvaneEditor::createLabel (Entry& entry, const Widget& widget)
     label.setInterceptsMouseClicks (false, false);
 }
 
-void OrvaneEditor::createProcessStatus (Entry& entry, const Widget& widget)
+void OrvaneEditor::createProcessStatus (ControlEntry& entry, const Widget& widget)
 {
     const juce::String idleText = widget.label.isEmpty() ? "Press Process to analyse vocal" : widget.label;
 
@@ -125,28 +130,28 @@ void OrvaneEditor::createProcessStatus (Entry& entry, const Widget& widget)
     };
 }
 
-void OrvaneEditor::createKeyboard (Entry& entry, const Widget& widget)
+void OrvaneEditor::createKeyboard (ControlEntry& entry, const Widget& widget)
 {
     auto& keyboard = entry.create<InstrumentKeyboardControl> (instrument.getKeyboardState());
     keyboard.setSettings (InstrumentKeyboardControl::makeSettings (widget));
     keyboard.setComputerKeyboardEnabled (false);
 }
 
-void OrvaneEditor::createPad (Entry& entry, const Widget& widget)
+void OrvaneEditor::createPad (ControlEntry& entry, const Widget& widget)
 {
     entry.create<SamplePadControl> (instrument.getKeyboardState())
         .configure (images.getSkin (widget.imagePath), widget);
 }
 
-void OrvaneEditor::createVuMeter (Entry& entry, const Widget& widget)
+void OrvaneEditor::createVuMeter (VuMeterEntry& entry, const Widget& widget)
 {
     auto& meter = entry.create<FilmstripVuMeter>();
     meter.configure (images.getSkin (widget.imagePath), widget);
-    entry.tick = [this, &meter, channel = widget.vuMeterChannel]
-    { meter.setLevel (instrument.getOutputLevel (channel)); };
+    entry.channel = widget.vuMeterChannel;
+    entry.tick = [this, &meter, &entry] { meter.setLevel (instrument.getOutputLevel (entry.channel)); };
 }
 
-void OrvaneEditor::createVisualEq (Entry& entry, const Widget& widget)
+void OrvaneEditor::createVisualEq (ControlEntry& entry, const Widget& widget)
 {
     const auto index = entry.widgetIndex;
 
