@@ -1,6 +1,7 @@
 #include "engine/autotune/AutotuneProcessor.h"
 
 #include "engine/dsp/Buffers.h"
+#include "engine/dsp/SampleRate.h"
 #include "model/records/Numbers.h"
 
 namespace Orvane
@@ -31,7 +32,7 @@ float approachFactor (int numSamples, double timeConstantInSamples) noexcept
 void AutotuneProcessor::prepare (const juce::dsp::ProcessSpec& spec)
 {
     const auto blockSize = std::max (1, static_cast<int> (spec.maximumBlockSize));
-    sampleRate = spec.sampleRate;
+    sampleRate = SampleRate::accept (spec.sampleRate, sampleRate);
 
     detector.prepare (sampleRate);
     shifter.prepare (sampleRate, blockSize, maxBusChannels);

@@ -1,6 +1,7 @@
 #include "engine/autotune/PitchDetector.h"
 
 #include "engine/autotune/AutotuneScales.h"
+#include "engine/dsp/SampleRate.h"
 #include "model/records/Numbers.h"
 
 #include <numeric>
@@ -60,7 +61,7 @@ float foldTowards (float previousNote, float note) noexcept
 
 void PitchDetector::prepare (double newSampleRate)
 {
-    sampleRate = newSampleRate;
+    sampleRate = SampleRate::accept (newSampleRate, sampleRate);
     windowLength = limitToInt (shortestWindow, longestWindow, windowSeconds * sampleRate);
     maxLag = limitToInt (2, windowLength / 2 - 1, sampleRate / lowestHertz);
     minLag = limitToInt (2, maxLag, sampleRate / highestHertz);

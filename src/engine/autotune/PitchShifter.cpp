@@ -1,6 +1,7 @@
 #include "engine/autotune/PitchShifter.h"
 
 #include "engine/dsp/Buffers.h"
+#include "engine/dsp/SampleRate.h"
 #include "model/records/Numbers.h"
 
 namespace Orvane
@@ -45,7 +46,7 @@ float wrapPhase (float phase) noexcept
 
 void PitchShifter::prepare (double newSampleRate, int maxBlockSize, int numChannels)
 {
-    sampleRate = newSampleRate;
+    sampleRate = SampleRate::accept (newSampleRate, sampleRate);
     grainSize = std::max (256, static_cast<int> (0.024 * sampleRate));
     lines.setSize (std::max (numChannels, maxBusChannels),
                    juce::nextPowerOfTwo (std::max (8192, maxBlockSize + 4 * grainSize + 16)));

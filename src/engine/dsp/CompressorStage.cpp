@@ -10,8 +10,9 @@ void CompressorStage::prepare (const juce::dsp::ProcessSpec& spec)
     // By then even the slowest release has let the envelope fall by 160 dB.
     constexpr auto fullReleaseSeconds = 6.0;
 
-    compressor.prepare ({ spec.sampleRate, spec.maximumBlockSize, maxBusChannels });
-    gate.prepare (spec.sampleRate, fullReleaseSeconds);
+    sampleRate = SampleRate::accept (spec.sampleRate, sampleRate);
+    compressor.prepare ({ sampleRate, spec.maximumBlockSize, maxBusChannels });
+    gate.prepare (sampleRate, fullReleaseSeconds);
     applySettings();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/dsp/SampleRate.h"
 #include "engine/dsp/Setting.h"
 #include "engine/dsp/SilenceGate.h"
 
@@ -36,6 +37,7 @@ private:
     void applySettings() noexcept;
     void compress (juce::AudioBuffer<float>& buffer) noexcept;
 
+    double sampleRate = SampleRate::standard;
     juce::dsp::Compressor<float> compressor;
     SilenceGate gate;
     Setting thresholdDb { -60.0f, 0.0f, -24.0f };

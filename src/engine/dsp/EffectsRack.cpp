@@ -41,19 +41,20 @@ EffectsRack::EffectsRack()
 
 void EffectsRack::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    const juce::dsp::ProcessSpec stereoSpec { spec.sampleRate, spec.maximumBlockSize, maxBusChannels };
+    sampleRate = SampleRate::accept (spec.sampleRate, sampleRate);
+    const juce::dsp::ProcessSpec stereoSpec { sampleRate, spec.maximumBlockSize, maxBusChannels };
 
     chorus.prepare (stereoSpec);
     phaser.prepare (stereoSpec);
     flanger.prepare (stereoSpec);
     delay.prepare (stereoSpec);
-    reverb.setSampleRate (spec.sampleRate);
+    reverb.setSampleRate (sampleRate);
     limiter.prepare (stereoSpec);
     scratch.setSize (maxBusChannels, static_cast<int> (spec.maximumBlockSize));
 
-    gate.prepare (spec.sampleRate, longestGapSeconds);
+    gate.prepare (sampleRate, longestGapSeconds);
     gate.wake();
-    reverbGate.prepare (spec.sampleRate, longestGapSeconds, reverbNoiseFloor);
+    reverbGate.prepare (sampleRate, longestGapSeconds, reverbNoiseFloor);
     reverbGate.wake();
 }
 

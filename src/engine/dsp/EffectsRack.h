@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/dsp/FeedbackDelay.h"
+#include "engine/dsp/SampleRate.h"
 #include "engine/dsp/Setting.h"
 #include "engine/dsp/SilenceGate.h"
 
@@ -76,6 +77,7 @@ private:
     template <typename Effect>
     void applyInStereo (Effect& effect, juce::AudioBuffer<float>& buffer) noexcept;
 
+    double sampleRate = SampleRate::standard;
     juce::dsp::Chorus<float> chorus, flanger;
     juce::dsp::Phaser<float> phaser;
     FeedbackDelay delay;

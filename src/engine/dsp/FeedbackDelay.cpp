@@ -1,13 +1,14 @@
 #include "engine/dsp/FeedbackDelay.h"
 
 #include "engine/dsp/Bus.h"
+#include "engine/dsp/SampleRate.h"
 
 namespace Orvane
 {
 
 void FeedbackDelay::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    sampleRate = spec.sampleRate;
+    sampleRate = SampleRate::accept (spec.sampleRate, sampleRate);
     lines.setSize (maxBusChannels, static_cast<int> (longestSeconds * sampleRate) + 1);
     reset();
 }

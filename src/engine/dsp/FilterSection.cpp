@@ -1,6 +1,7 @@
 #include "engine/dsp/FilterSection.h"
 
 #include "engine/dsp/Biquad.h"
+#include "engine/dsp/SampleRate.h"
 
 namespace Orvane
 {
@@ -35,7 +36,7 @@ FilterSection::FilterSection()
 
 void FilterSection::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    sampleRate = spec.sampleRate;
+    sampleRate = SampleRate::accept (spec.sampleRate, sampleRate);
 
     for (auto& filters : buses)
     {

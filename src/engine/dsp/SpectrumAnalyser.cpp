@@ -14,9 +14,11 @@ constexpr auto fallPerFrame = 0.82f;
 
 } // namespace
 
-void SpectrumAnalyser::prepare (double sampleRate)
+void SpectrumAnalyser::prepare (double newSampleRate)
 {
-    const auto binAtEdge = [sampleRate] (size_t edge)
+    sampleRate = SampleRate::accept (newSampleRate, sampleRate);
+
+    const auto binAtEdge = [this] (size_t edge)
     {
         return juce::mapToLog10 (static_cast<double> (edge) / numBands, lowestHertz, highestHertz) * frameSize
              / sampleRate;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/dsp/PowerSpectrum.h"
+#include "engine/dsp/SampleRate.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -13,7 +14,7 @@ class SpectrumAnalyser
 public:
     static constexpr int numBands = 128;
 
-    void prepare (double sampleRate);
+    void prepare (double newSampleRate);
     void reset() noexcept;
 
     /** Every 2048 samples the levels fall by a step, or jump up to what those samples hold. Audio thread. */
@@ -39,6 +40,7 @@ private:
     void finishFrame() noexcept;
     Levels measureFrame() noexcept;
 
+    double sampleRate = SampleRate::standard;
     PowerSpectrum spectrum { frameOrder };
     juce::dsp::WindowingFunction<float> window { frameSize, juce::dsp::WindowingFunction<float>::hann };
     std::array<Bins, numBands> bands;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/dsp/SampleRate.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
 namespace Orvane
@@ -10,7 +12,7 @@ class StereoWidthStage
 {
 public:
     /** The stage works alike at every rate. */
-    void setSampleRate (double newRate) noexcept { sampleRate = newRate; }
+    void setSampleRate (double newRate) noexcept { sampleRate = SampleRate::accept (newRate, sampleRate); }
 
     /** 0 is mono, 50 leaves the image alone, 100 doubles the side signal. */
     void setWidth (float percent) noexcept;
@@ -18,7 +20,7 @@ public:
     void process (juce::AudioBuffer<float>& buffer) const noexcept;
 
 private:
-    double sampleRate = 44100.0;
+    double sampleRate = SampleRate::standard;
     float width = 1.0f;
 };
 

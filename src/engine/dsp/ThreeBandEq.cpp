@@ -1,11 +1,13 @@
 #include "engine/dsp/ThreeBandEq.h"
 
+#include "engine/dsp/SampleRate.h"
+
 namespace Orvane
 {
 
 void ThreeBandEq::prepare (const juce::dsp::ProcessSpec& spec) noexcept
 {
-    sampleRate = spec.sampleRate;
+    sampleRate = SampleRate::accept (spec.sampleRate, sampleRate);
     updateCoefficients();
     reset();
 }

@@ -1,5 +1,6 @@
 #include "engine/dsp/VisualEqProcessor.h"
 
+#include "engine/dsp/SampleRate.h"
 #include "model/records/EqBandModel.h"
 
 namespace Orvane
@@ -7,7 +8,7 @@ namespace Orvane
 
 void VisualEqProcessor::prepare (const juce::dsp::ProcessSpec& spec) noexcept
 {
-    sampleRate = spec.sampleRate;
+    sampleRate = SampleRate::accept (spec.sampleRate, sampleRate);
 
     for (auto& slot : slots)
         updateCoefficients (slot);

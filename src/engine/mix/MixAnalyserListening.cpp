@@ -1,5 +1,6 @@
 #include "engine/mix/MixAnalyser.h"
 
+#include "engine/dsp/SampleRate.h"
 #include "model/records/Numbers.h"
 
 namespace Orvane
@@ -7,7 +8,7 @@ namespace Orvane
 
 void MixAnalyser::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    sampleRate = spec.sampleRate;
+    sampleRate = SampleRate::accept (spec.sampleRate, sampleRate);
     analyser.prepare (spec);
     reset();
 }

@@ -1,6 +1,7 @@
 #include "engine/mix/VocalAnalyser.h"
 
 #include "engine/dsp/Buffers.h"
+#include "engine/dsp/SampleRate.h"
 #include "model/records/Numbers.h"
 
 #include <span>
@@ -76,7 +77,7 @@ std::optional<VocalFeatures> measureSpectrum (std::span<const float> magnitudes,
 
 void VocalAnalyser::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    sampleRate = spec.sampleRate;
+    sampleRate = SampleRate::accept (spec.sampleRate, sampleRate);
     reset();
 }
 

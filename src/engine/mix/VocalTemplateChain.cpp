@@ -2,6 +2,7 @@
 
 #include "engine/dsp/Biquad.h"
 #include "engine/dsp/Buffers.h"
+#include "engine/dsp/SampleRate.h"
 #include "model/records/Numbers.h"
 
 namespace Orvane::VocalTemplateEngine
@@ -40,7 +41,7 @@ float measureLevel (const juce::AudioBuffer<float>& buffer) noexcept
 
 void Chain::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    sampleRate = spec.sampleRate;
+    sampleRate = SampleRate::accept (spec.sampleRate, sampleRate);
     resizeFilters (spec.numChannels);
     resizeDelayLines (spec.numChannels);
     compressorDetectors.resize (spec.numChannels);

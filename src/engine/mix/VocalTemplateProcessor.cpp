@@ -1,5 +1,6 @@
 #include "engine/mix/VocalTemplateProcessor.h"
 
+#include "engine/dsp/SampleRate.h"
 #include "model/records/ParameterIds.h"
 
 namespace Orvane
@@ -20,7 +21,7 @@ void VocalTemplateProcessor::setProject (juce::ValueTree* parameters, const Widg
 
 void VocalTemplateProcessor::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    sampleRate = spec.sampleRate;
+    sampleRate = SampleRate::accept (spec.sampleRate, sampleRate);
     analyser.prepare (spec);
     chain.prepare (spec);
     reset();

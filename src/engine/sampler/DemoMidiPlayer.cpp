@@ -1,5 +1,6 @@
 #include "engine/sampler/DemoMidiPlayer.h"
 
+#include "engine/dsp/SampleRate.h"
 #include "model/files/SafeMidi.h"
 
 namespace Orvane
@@ -37,7 +38,7 @@ bool DemoMidiPlayer::loadFile (const juce::File& file)
 
 void DemoMidiPlayer::setSampleRate (double newRate) noexcept
 {
-    sampleRate = std::max (1.0, newRate);
+    sampleRate = SampleRate::accept (newRate, sampleRate);
 }
 
 void DemoMidiPlayer::start() noexcept

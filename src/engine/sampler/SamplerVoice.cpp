@@ -1,5 +1,6 @@
 #include "engine/sampler/SamplerVoice.h"
 
+#include "engine/dsp/SampleRate.h"
 #include "engine/sampler/Panning.h"
 #include "model/records/Numbers.h"
 
@@ -30,8 +31,8 @@ double semitonesToRatio (double semitones) noexcept
 
 void SamplerVoice::setSampleRate (double newRate) noexcept
 {
-    hostSampleRate = newRate;
-    envelope.setSampleRate (newRate);
+    hostSampleRate = SampleRate::accept (newRate, hostSampleRate);
+    envelope.setSampleRate (hostSampleRate);
 }
 
 void SamplerVoice::startNote (const VoiceNote& newNote) noexcept

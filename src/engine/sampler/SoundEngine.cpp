@@ -1,6 +1,7 @@
 #include "engine/sampler/SoundEngine.h"
 
 #include "engine/dsp/Buffers.h"
+#include "engine/dsp/SampleRate.h"
 #include "engine/sampler/Panning.h"
 
 namespace Orvane
@@ -36,9 +37,7 @@ SoundEngine::SoundEngine (const SamplePool& poolToPlay, ZoneMap& zonesToPlay) : 
 
 void SoundEngine::prepareToPlay (double newSampleRate, int blockSize)
 {
-    // Some hosts prepare with a rate of 0 before they know their device.
-    if (newSampleRate > 0.0)
-        sampleRate = newSampleRate;
+    sampleRate = SampleRate::accept (newSampleRate, sampleRate);
 
     for (auto& voice : voices)
         voice.setSampleRate (sampleRate);

@@ -40,7 +40,7 @@ class SoundEngine
 public:
     SoundEngine (const SamplePool& poolToPlay, ZoneMap& zonesToPlay);
 
-    /** Allocates. Until the first call, blocks are silent. */
+    /** Allocates. Until the first call, blocks are silent. The rate is taken as SampleRate::accept says. */
     void prepareToPlay (double newSampleRate, int blockSize);
 
     /** Empties the sections. Voices play on. */

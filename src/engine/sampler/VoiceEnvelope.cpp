@@ -1,5 +1,6 @@
 #include "engine/sampler/VoiceEnvelope.h"
 
+#include "engine/dsp/SampleRate.h"
 #include "model/records/Numbers.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ VoiceEnvelope::VoiceEnvelope() noexcept
 
 void VoiceEnvelope::setSampleRate (double newRate) noexcept
 {
-    sampleRate = newRate;
+    sampleRate = SampleRate::accept (newRate, sampleRate);
     updateApproaches();
 }
 

@@ -66,6 +66,34 @@ TEST_F (ProcessorBlocks, ComeInMonoOrStereo)
     EXPECT_GT (peak (block), 0.05);
 }
 
+TEST_F (ProcessorBlocks, RunAtTheLastGoodRateOrTheNearestSupportedOne)
+{
+    bundle.addWidget (WidgetType::BypassButton, "bypassAutotune");
+    bundle.write();
+
+    constexpr auto notANumber = std::numeric_limits<double>::quiet_NaN();
+    constexpr auto infinity = std::numeric_limits<double>::infinity();
+    const std::pair<double, double> offeredAndTaken[] {
+        { 48000.0, 48000.0 }, { notANumber, 48000.0 }, { -48000.0, 48000.0 },    { infinity, 48000.0 },
+        { 0.0, 48000.0 },     { 1.4e6, 768000.0 },     { notANumber, 768000.0 }, { 8000.0, 8000.0 },
+        { 7999.0, 8000.0 },   { 192000.0, 192000.0 },  { 384000.0, 384000.0 },
+    };
+
+    Instance instance;
+
+    for (const auto& [offered, taken] : offeredAndTaken)
+    {
+        instance->setRateAndBufferSizeDetails (offered, Instance::blockSize);
+        instance->prepareToPlay (offered, Instance::blockSize);
+
+        // The autotune's latency is half a grain of 24 ms, and no grain is shorter than 256 samples.
+        EXPECT_EQ (instance->getLatencySamples(), std::max (256, (int) (0.024 * taken)) / 2) << offered;
+
+        const auto audio = instance.playNote (juce::roundToInt (taken / 5.0));
+        EXPECT_NEAR (measurePitch (secondHalf (audio), taken), 200.0, 0.5) << offered;
+    }
+}
+
 TEST_F (ProcessorBlocks, EchoAtTheHostsTempo)
 {
     struct Tempo final : juce::AudioPlayHead
