@@ -40,6 +40,11 @@ void AutotuneProcessor::prepare (const juce::dsp::ProcessSpec& spec)
     monoBuffer.setSize (1, blockSize);
     wetBuffer.setSize (maxBusChannels, blockSize);
     delayLines.setSize (maxBusChannels, getLatencySamples());
+
+    // Nothing is held once all has been silent for as far as the shifter's taps reach back: a grain, and the two
+    // samples beyond that their interpolation reads.
+    const auto heldSamples = shifter.getGrainSize() + 3;
+    playOutGate.prepare (sampleRate, heldSamples / sampleRate);
     reset();
 }
 
@@ -55,6 +60,7 @@ void AutotuneProcessor::reset() noexcept
 
     delayLines.clear();
     delayPosition = randomCountdown = randomOffset = 0;
+    playOutGate.reset();
 }
 
 void AutotuneProcessor::setParameters (const AutotuneParameters& newParameters) noexcept
@@ -66,9 +72,26 @@ void AutotuneProcessor::setParameters (const AutotuneParameters& newParameters) 
 
 void AutotuneProcessor::process (juce::AudioBuffer<float>& bus) noexcept
 {
-    if (parameters.bypassed || parameters.amount <= 0.01f || bus.getNumSamples() == 0 || bus.getNumChannels() == 0)
+    if (! isRunning (bus))
         return;
 
+    playOutGate.wake();
+    correct (bus);
+}
+
+void AutotuneProcessor::playOut (juce::AudioBuffer<float>& bus) noexcept
+{
+    if (isRunning (bus))
+        playOutGate.process (bus, [this] (auto& piece) { correct (piece); });
+}
+
+bool AutotuneProcessor::isRunning (const juce::AudioBuffer<float>& bus) const noexcept
+{
+    return ! parameters.bypassed && parameters.amount > 0.01f && bus.getNumSamples() > 0 && bus.getNumChannels() > 0;
+}
+
+void AutotuneProcessor::correct (juce::AudioBuffer<float>& bus) noexcept
+{
     trackPitch (bus);
     wetBuffer.makeCopyOf (bus, true);
     delayByLatency (bus);

@@ -3,6 +3,7 @@
 #include "engine/autotune/AutotuneScales.h"
 #include "engine/autotune/PitchDetector.h"
 #include "engine/autotune/PitchShifter.h"
+#include "engine/dsp/SilenceGate.h"
 
 namespace Orvane
 {
@@ -22,6 +23,8 @@ class AutotuneProcessor
 {
 public:
     void prepare (const juce::dsp::ProcessSpec& spec);
+
+    /** Forgets the sound that it holds and the pitch that it follows, so that the next note starts from silence. */
     void reset() noexcept;
 
     void setParameters (const AutotuneParameters& newParameters) noexcept;
@@ -29,8 +32,15 @@ public:
     /** Changes the switch alone, so that it can follow the section's between two calls of setParameters. */
     void setBypassed (bool shouldBypass) noexcept { parameters.bypassed = shouldBypass; }
 
-    /** While bypassed, or with an amount of 0.01 or less, the bus passes unchanged and without the latency. */
+    /** Takes a block of the vocal bus in which a voice sounded. While bypassed, or with an amount of 0.01 or less,
+        the bus passes unchanged and without the latency.
+    */
     void process (juce::AudioBuffer<float>& bus) noexcept;
+
+    /** Takes a block of the vocal bus in which no voice sounded. What the autotune still holds of the last one plays
+        out, delayed as it would have been; then the autotune pauses, keeping the pitch, until the next voice.
+    */
+    void playOut (juce::AudioBuffer<float>& bus) noexcept;
 
     int getLatencySamples() const noexcept { return shifter.getGrainSize() / 2; }
 
@@ -38,6 +48,8 @@ public:
     float getTargetNote (float note) noexcept;
 
 private:
+    bool isRunning (const juce::AudioBuffer<float>& bus) const noexcept;
+    void correct (juce::AudioBuffer<float>& bus) noexcept;
     void trackPitch (const juce::AudioBuffer<float>& bus) noexcept;
     void delayByLatency (juce::AudioBuffer<float>& bus) noexcept;
     void correctVoice() noexcept;
@@ -57,6 +69,7 @@ private:
 
     juce::AudioBuffer<float> monoBuffer, wetBuffer, delayLines;
     int delayPosition = 0;
+    SilenceGate playOutGate;
 
     juce::Random random;
     int randomCountdown = 0, randomOffset = 0;

@@ -95,12 +95,18 @@ void SoundEngine::renderPiece (juce::AudioBuffer<float>& piece)
     auto vocalPiece = getPiece (vocalBus, piece.getNumChannels(), 0, piece.getNumSamples());
     const auto vocalSounded = renderVoices (piece, vocalPiece);
 
-    // The filters of both buses ring out and then sleep. The autotune pauses between phrases.
+    // The filters of both buses ring out and then sleep. The autotune plays out what it holds, and pauses between
+    // phrases.
     processBusChain (piece, false);
     processBusChain (vocalPiece, true);
 
-    if (vocalSounded && ! autotuneBypassed)
-        autotune.process (vocalPiece);
+    if (! autotuneBypassed)
+    {
+        if (vocalSounded)
+            autotune.process (vocalPiece);
+        else
+            autotune.playOut (vocalPiece);
+    }
 
     for (int channel = 0; channel < piece.getNumChannels(); ++channel)
         piece.addFrom (channel, 0, vocalPiece, channel, 0, piece.getNumSamples());

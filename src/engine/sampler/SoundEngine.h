@@ -57,7 +57,7 @@ public:
 
     void handleMidiEvent (const juce::MidiMessage& message);
 
-    /** Cuts every voice off and forgets the keys and the pedal. */
+    /** Cuts every voice off, with what the autotune holds of them, and forgets the keys and the pedal. */
     void stopAllVoices() noexcept;
 
     /** 1 to 128. A change allocates, and ends every note. */

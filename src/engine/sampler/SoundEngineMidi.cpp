@@ -48,6 +48,7 @@ float SoundEngine::pitchWheelToSemitones (int wheelValue) noexcept
 void SoundEngine::stopAllVoices() noexcept
 {
     stopVoices (false);
+    autotune.reset();
     heldNotes.clear();
     deferredNoteOff.reset();
     sustainPedalDown = false;
