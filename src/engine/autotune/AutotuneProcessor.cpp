@@ -65,9 +65,18 @@ void AutotuneProcessor::reset() noexcept
 
 void AutotuneProcessor::setParameters (const AutotuneParameters& newParameters) noexcept
 {
+    const auto before = parameters;
     parameters = newParameters;
     parameters.key = std::clamp (parameters.key, 0, 11);
     parameters.amount = limit (0.0f, 1.0f, parameters.amount);
+    forgetStaleSound (before);
+}
+
+void AutotuneProcessor::setBypassed (bool shouldBypass) noexcept
+{
+    const auto before = parameters;
+    parameters.bypassed = shouldBypass;
+    forgetStaleSound (before);
 }
 
 void AutotuneProcessor::process (juce::AudioBuffer<float>& bus) noexcept
@@ -85,9 +94,32 @@ void AutotuneProcessor::playOut (juce::AudioBuffer<float>& bus) noexcept
         playOutGate.process (bus, [this] (auto& piece) { correct (piece); });
 }
 
+bool AutotuneProcessor::isEngaged (const AutotuneParameters& settings) noexcept
+{
+    return ! settings.bypassed && settings.amount > 0.01f;
+}
+
 bool AutotuneProcessor::isRunning (const juce::AudioBuffer<float>& bus) const noexcept
 {
-    return ! parameters.bypassed && parameters.amount > 0.01f && bus.getNumSamples() > 0 && bus.getNumChannels() > 0;
+    return isEngaged (parameters) && bus.getNumSamples() > 0 && bus.getNumChannels() > 0;
+}
+
+void AutotuneProcessor::forgetStaleSound (const AutotuneParameters& before) noexcept
+{
+    if (! isEngaged (parameters))
+        return;
+
+    const auto harmony = parameters.mode == AutotuneMode::harmony;
+
+    if (! isEngaged (before))
+    {
+        reset();
+    }
+    else if (harmony != (before.mode == AutotuneMode::harmony))
+    {
+        (harmony ? harmonyShifter : shifter).reset();
+        harmonyShift = 0.0f;
+    }
 }
 
 void AutotuneProcessor::correct (juce::AudioBuffer<float>& bus) noexcept

@@ -29,8 +29,10 @@ public:
 
     void setParameters (const AutotuneParameters& newParameters) noexcept;
 
-    /** Changes the switch alone, so that it can follow the section's between two calls of setParameters. */
-    void setBypassed (bool shouldBypass) noexcept { parameters.bypassed = shouldBypass; }
+    /** Changes the switch alone, so that it can follow the section's between two calls of setParameters.
+        Switched on again, or from one mode's shifter to the other's, it starts from silence.
+    */
+    void setBypassed (bool shouldBypass) noexcept;
 
     /** Takes a block of the vocal bus in which a voice sounded. While bypassed, or with an amount of 0.01 or less,
         the bus passes unchanged and without the latency.
@@ -48,7 +50,11 @@ public:
     float getTargetNote (float note) noexcept;
 
 private:
+    static bool isEngaged (const AutotuneParameters& settings) noexcept;
     bool isRunning (const juce::AudioBuffer<float>& bus) const noexcept;
+
+    /** What it held when it was switched off, or what the shifter that it turns to held, is of sound long gone. */
+    void forgetStaleSound (const AutotuneParameters& before) noexcept;
     void correct (juce::AudioBuffer<float>& bus) noexcept;
     void trackPitch (const juce::AudioBuffer<float>& bus) noexcept;
     void delayByLatency (juce::AudioBuffer<float>& bus) noexcept;

@@ -62,6 +62,14 @@ TEST_F (ProcessorVocals, AfterACutANoteSoundsAsOnAFreshInstrument)
         { "all sound off", [] (Instance& one) { one.render ({ juce::MidiMessage::allSoundOff (1) }, 512); } },
         { "program load", [] (Instance& one) { one->setCurrentProgram (0); } },
         { "state restore", [] (Instance& one) { one.restore (one.save()); } },
+        { "bypass meanwhile",
+          [] (Instance& one)
+          {
+              // Silent notes take the voice while the autotune is off, so that it never hears the take end.
+              one.set (ParamId::bypassAutotune, 1.0f);
+              one.render (strikeEveryVoice(), 512);
+              one.set (ParamId::bypassAutotune, 0.0f);
+          } },
     };
 
     Instance fresh;
