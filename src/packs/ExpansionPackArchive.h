@@ -2,6 +2,7 @@
 
 #include "packs/PackManifest.h"
 #include "packs/PackOperationResult.h"
+#include "packs/ZipEntries.h"
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -57,10 +58,13 @@ juce::StringArray getManifestPresetNames (const juce::File& packFolder);
 /** A pack without a name is named after its folder. */
 PackManifest readInstalledManifest (const juce::File& packFolder);
 
-PackManifest readManifestFromArchiveEntry (juce::ZipFile& archive, int entryIndex);
+PackManifest readManifestFromArchiveEntry (ZipEntries::Archive& archive, int entryIndex);
 
 /** The manifest of a pack file, or of a folder with a pack root. */
 PackManifest readManifestFromPath (const juce::File& path);
+
+/** The first entry whose name ends with "manifest.xml", read; an empty record when there is none. */
+PackManifest readManifestFromArchive (ZipEntries::Archive& archive);
 
 // Covers
 
@@ -71,7 +75,7 @@ juce::Image loadCoverImage (const juce::File& packFolder);
 juce::Image loadCoverImageFromPath (const juce::File& path);
 
 /** A thumbnail of the first image whose entry name ends with the given one. */
-juce::Image loadCoverFromArchive (juce::ZipFile& archive, const juce::String& entryName);
+juce::Image loadCoverFromArchive (ZipEntries::Archive& archive, const juce::String& entryName);
 
 juce::Image loadImageFile (const juce::File& file);
 
@@ -88,6 +92,9 @@ PackOperationResult installPack (const juce::File& source, const juce::String& i
     False when an entry is damaged or cannot be written, the sizes are absurd, or no pack came out.
 */
 [[nodiscard]] bool extractArchive (const juce::File& archive, const juce::File& targetFolder);
+
+/** The same, telling a damaged archive (or one without a pack) from a failure to write. */
+ZipEntries::Unpacked unpackArchive (const juce::File& archive, const juce::File& targetFolder);
 
 /** The file inside the folder that an entry's name leads to; no file when it leads anywhere else. */
 juce::File resolveEntryTarget (const juce::File& targetFolder, const juce::String& entryName);

@@ -2,7 +2,6 @@
 
 #include "model/files/SafeNames.h"
 #include "model/layout/AssetStore.h"
-#include "packs/ZipEntries.h"
 
 namespace Orvane::ExpansionPackArchive
 {
@@ -40,29 +39,29 @@ juce::Image loadCoverImageFromPath (const juce::File& path)
     if (! isPackFile (path))
         return loadCoverImage (path);
 
-    juce::ZipFile archive (path);
-    return findCover (readManifestFromPath (path),
+    ZipEntries::Archive archive (path);
+    return findCover (readManifestFromArchive (archive),
                       [&] (const auto& name) { return loadCoverFromArchive (archive, name); });
 }
 
-juce::Image loadCoverFromArchive (juce::ZipFile& archive, const juce::String& entryName)
+juce::Image loadCoverFromArchive (ZipEntries::Archive& archive, const juce::String& entryName)
 {
     const auto wanted = entryName.replaceCharacter ('\\', '/');
     auto bytesLeft = maxCoverBytes;
 
     for (int i = 0; i < archive.getNumEntries() && wanted.isNotEmpty(); ++i)
     {
-        const auto size = archive.getEntry (i)->uncompressedSize;
+        const auto& entry = archive.getEntries()[static_cast<size_t> (i)];
 
-        if (size > bytesLeft || ! ZipEntries::getName (archive, i).endsWithIgnoreCase (wanted))
+        if (entry.unpackedSize > bytesLeft || ! entry.name.endsWithIgnoreCase (wanted))
             continue;
 
-        const auto bytes = ZipEntries::read (archive, i, bytesLeft);
+        const auto bytes = archive.read (i, bytesLeft);
 
         if (const auto image = AssetStore::decodeImage (bytes.getData(), bytes.getSize()); image.isValid())
             return fitImage (image, thumbnailSize);
 
-        bytesLeft -= size;
+        bytesLeft -= entry.unpackedSize;
     }
 
     return {};

@@ -16,52 +16,80 @@ constexpr juce::int64 maxUnpackedBytes = juce::int64 (16) * 1024 * 1024 * 1024;
 /** Deflating can do no better than this, so an archive that claims more lies, or its entries share their data. */
 constexpr juce::int64 maxCompressionRatio = 1032;
 
-bool hasPlausibleSizes (const juce::ZipFile& archive, juce::int64 archiveBytes)
+bool hasPlausibleSizes (const ZipEntries::Archive& archive, juce::int64 archiveBytes)
 {
     juce::int64 unpackedBytes = 0;
 
-    for (int i = 0; i < archive.getNumEntries(); ++i)
+    for (const auto& entry : archive.getEntries())
     {
-        if (ZipEntries::getName (archive, i).length() > maxEntryNameLength)
+        if (entry.name.length() > maxEntryNameLength)
             return false;
 
-        unpackedBytes += archive.getEntry (i)->uncompressedSize;
+        unpackedBytes += entry.unpackedSize;
     }
 
     return unpackedBytes <= std::min (maxUnpackedBytes, archiveBytes * maxCompressionRatio);
 }
 
-/** An entry that stands for a link becomes an ordinary file, so no later entry can be led astray by it. */
-bool extractEntry (juce::ZipFile& archive, int index, juce::uint32 checksum, const juce::File& targetFolder)
+/** Whether a file stands where the archive wants a folder, or a folder where it wants a file. */
+bool clashes (const juce::File& file, const juce::File& targetFolder)
 {
-    const auto name = ZipEntries::getName (archive, index);
+    for (auto folder = file.getParentDirectory(); folder.isAChildOf (targetFolder);
+         folder = folder.getParentDirectory())
+        if (folder.exists() && ! folder.isDirectory())
+            return true;
+
+    return file.isDirectory();
+}
+
+/** An entry that stands for a link becomes an ordinary file, so no later entry can be led astray by it. */
+ZipEntries::Unpacked extractEntry (ZipEntries::Archive& archive, int index, const juce::File& targetFolder)
+{
+    const auto name = archive.getName (index);
     const auto file = resolveEntryTarget (targetFolder, name);
 
     if (name.endsWithChar ('/') || file == juce::File())
-        return true;
+        return ZipEntries::Unpacked::whole;
 
+    if (clashes (file, targetFolder))
+        return ZipEntries::Unpacked::damaged;
+
+    auto unpacked = ZipEntries::Unpacked::unwritable;
     const auto unpack = [&] (juce::OutputStream& output)
-    { return ZipEntries::unpack (archive, index, output) == checksum; };
+    { return (unpacked = archive.unpack (index, output)) == ZipEntries::Unpacked::whole; };
 
-    return SafeFolders::create (file.getParentDirectory()) && SafeFiles::write (file, unpack);
+    if (! SafeFolders::create (file.getParentDirectory()))
+        return ZipEntries::Unpacked::unwritable;
+
+    if (SafeFiles::write (file, unpack))
+        return ZipEntries::Unpacked::whole;
+
+    // The entry came out whole, so the write failed.
+    return unpacked == ZipEntries::Unpacked::whole ? ZipEntries::Unpacked::unwritable : unpacked;
 }
 
 } // namespace
 
-bool extractArchive (const juce::File& archiveFile, const juce::File& targetFolder)
+ZipEntries::Unpacked unpackArchive (const juce::File& archiveFile, const juce::File& targetFolder)
 {
-    juce::ZipFile archive (archiveFile);
-    const auto checksums = ZipEntries::readChecksums (archiveFile);
+    ZipEntries::Archive archive (archiveFile);
 
-    if (checksums.empty() || static_cast<int> (checksums.size()) != archive.getNumEntries()
-        || ! hasPlausibleSizes (archive, archiveFile.getSize()) || ! SafeFolders::recreate (targetFolder))
-        return false;
+    if (archive.getNumEntries() == 0 || ! hasPlausibleSizes (archive, archiveFile.getSize()))
+        return ZipEntries::Unpacked::damaged;
+
+    if (! SafeFolders::recreate (targetFolder))
+        return ZipEntries::Unpacked::unwritable;
 
     for (int i = 0; i < archive.getNumEntries(); ++i)
-        if (! extractEntry (archive, i, checksums[static_cast<size_t> (i)], targetFolder))
-            return false;
+        if (const auto unpacked = extractEntry (archive, i, targetFolder); unpacked != ZipEntries::Unpacked::whole)
+            return unpacked;
 
-    return findPackRoot (targetFolder).isDirectory();
+    return findPackRoot (targetFolder).isDirectory() ? ZipEntries::Unpacked::whole : ZipEntries::Unpacked::damaged;
+}
+
+bool extractArchive (const juce::File& archiveFile, const juce::File& targetFolder)
+{
+    return unpackArchive (archiveFile, targetFolder) == ZipEntries::Unpacked::whole;
 }
 
 juce::File resolveEntryTarget (const juce::File& targetFolder, const juce::String& entryName)

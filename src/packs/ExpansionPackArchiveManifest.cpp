@@ -2,7 +2,6 @@
 
 #include "model/files/SafeNames.h"
 #include "model/files/SafeXml.h"
-#include "packs/ZipEntries.h"
 
 namespace Orvane::ExpansionPackArchive
 {
@@ -19,17 +18,6 @@ std::unique_ptr<juce::XmlElement> parseManifest (const juce::File& packFolder)
 PackManifest toManifest (const std::unique_ptr<juce::XmlElement>& root)
 {
     return root != nullptr ? PackManifest::fromXml (*root) : PackManifest();
-}
-
-PackManifest readManifestFromArchive (const juce::File& packFile)
-{
-    juce::ZipFile archive (packFile);
-
-    for (int i = 0; i < archive.getNumEntries(); ++i)
-        if (ZipEntries::getName (archive, i).endsWithIgnoreCase (PackManifest::fileName))
-            return readManifestFromArchiveEntry (archive, i);
-
-    return {};
 }
 
 } // namespace
@@ -50,19 +38,31 @@ PackManifest readInstalledManifest (const juce::File& packFolder)
     return manifest;
 }
 
-PackManifest readManifestFromArchiveEntry (juce::ZipFile& archive, int entryIndex)
+PackManifest readManifestFromArchiveEntry (ZipEntries::Archive& archive, int entryIndex)
 {
-    const auto bytes = ZipEntries::read (archive, entryIndex, maxManifestBytes);
+    const auto bytes = archive.read (entryIndex, maxManifestBytes);
     return toManifest (SafeXml::parse (juce::MemoryInputStream (bytes, false).readEntireStreamAsString()));
 }
 
 PackManifest readManifestFromPath (const juce::File& path)
 {
     if (isPackFile (path))
-        return readManifestFromArchive (path);
+    {
+        ZipEntries::Archive archive (path);
+        return readManifestFromArchive (archive);
+    }
 
     const auto root = findPackRoot (path);
     return root.isDirectory() ? readInstalledManifest (root) : PackManifest();
+}
+
+PackManifest readManifestFromArchive (ZipEntries::Archive& archive)
+{
+    for (int i = 0; i < archive.getNumEntries(); ++i)
+        if (archive.getName (i).endsWithIgnoreCase (PackManifest::fileName))
+            return readManifestFromArchiveEntry (archive, i);
+
+    return {};
 }
 
 } // namespace Orvane::ExpansionPackArchive

@@ -132,16 +132,26 @@ TEST (PackInstall, AFailureKeepsTheInstalledVersion)
 
 TEST (PackInstall, ReadsEntryNamesInAnyEncoding)
 {
-    const std::tuple<const char*, const char*, const char*> cases[] {
+    // Names that are no UTF-8 are Windows-1252, whatever the flag for UTF-8 that JUCE's writer sets says.
+    const std::tuple<const char*, std::string_view, const char*> cases[] {
         { "UTF-8", "na\xc3\xafv", "na\xc3\xafv" },
+        { "UTF-8 beyond the first plane", "\xf0\x9f\x8e\xb9", "\xf0\x9f\x8e\xb9" },
         { "Windows-1252, ending in what starts a UTF-8 sequence", "a\xe9\xf7/\xf7", "a\xc3\xa9\xc3\xb7/\xc3\xb7" },
-        { "an overlong slash", "x\xc0\xafyz", "x/yz" },
+        { "Windows-1252 of its own", "\x80\x9f\x81", "\xe2\x82\xac\xc5\xb8\xc2\x81" },
+        { "an overlong slash", "x\xc0\xafyz", "x\xc3\x80\xc2\xafyz" },
+        { "overlong dots", "\xc0\xae\xc0\xae", "\xc3\x80\xc2\xae\xc3\x80\xc2\xae" },
+        { "a surrogate", "\xed\xa0\x80", "\xc3\xad\xc2\xa0\xe2\x82\xac" },
+        { "a zero byte", { "ab\0/..", 5 }, "ab" },
     };
 
     for (const auto& [what, stored, installed] : cases)
     {
-        EXPECT_TRUE (install (patch (makePack().addText ("#####", "text").toArchive (0), "#####", 0, stored)).success);
+        const std::string placeholder (stored.size(), '#');
+        const auto archive = makePack().addText (placeholder, "text").toArchive (0);
+
+        EXPECT_TRUE (install (patch (archive, placeholder, 0, stored)).success) << what;
         EXPECT_EQ (expansions ("Keys/" + juce::String::fromUTF8 (installed)).loadFileAsString(), "text") << what;
+        EXPECT_EQ (listFolder (expansions ("..")), "Expansions") << what;
     }
 }
 

@@ -1,7 +1,14 @@
 #include "packs/ExpansionPackArchive.h"
+#include "support/CountingAllocator.h"
 #include "support/PackFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+#if ! JUCE_WINDOWS
+    #include <sys/stat.h>
+#endif
 
 namespace Orvane::Testing
 {
@@ -28,6 +35,30 @@ juce::String describeSize (const juce::Image& image)
 PackFixture withManifest (const juce::String& xml)
 {
     return PackFixture().addText ("manifest.xml", xml).addPreset ("Piano");
+}
+
+/** The bytes, then a hole that reads as zeros up to the size, then the tail. */
+juce::File writeSparseFile (const juce::String& name, const juce::MemoryBlock& head, juce::int64 size,
+                            const juce::MemoryBlock& tail = {})
+{
+    const auto file = writeBinaryFile (scratch (name), head);
+    std::filesystem::resize_file (file.getFullPathName().toStdString(), static_cast<std::uintmax_t> (size));
+    if (! tail.isEmpty())
+        juce::FileOutputStream (file).write (tail.getData(), tail.getSize());
+
+    return file;
+}
+
+/** An end record without a comment that puts a directory of the given size at the given offset. */
+juce::MemoryBlock makeEndRecord (juce::uint32 directoryOffset, juce::uint32 directorySize)
+{
+    juce::MemoryOutputStream record;
+    record << "PK\x05\x06";
+    record.writeInt64 (0);
+    record.writeInt (static_cast<int> (directorySize));
+    record.writeInt (static_cast<int> (directoryOffset));
+    record.writeShort (0);
+    return record.getMemoryBlock();
 }
 
 } // namespace
@@ -101,6 +132,45 @@ TEST (PackReading, CoverIsTheFirstCandidateInsideThePackThatDecodes)
     EXPECT_EQ (describeSize (loadCoverImageFromPath (broken.writeArchive (scratch ("broken.orvanepack")))), "30x20");
     EXPECT_TRUE (loadCoverImage (outside.writeFolder (scratch ("outside"))).isNull());
     EXPECT_TRUE (loadCoverImageFromPath (named.writeArchive (scratch ("named.zip"))).isNull());
+}
+
+TEST (PackReading, FilesThatAreNoArchiveCostNoMemoryAndNoWait)
+{
+    constexpr juce::int64 size = 256 * 1024 * 1024, mebibyte = 1024 * 1024;
+    const auto pack = PackFixture ("Keys").addPreset ("Piano").addCover (8, 8).toArchive();
+
+    std::vector<std::pair<const char*, juce::File>> cases {
+        { "a hole", writeSparseFile ("Hole.orvanepack", {}, size) },
+        { "a pack cut off from its end", writeSparseFile ("Cut.orvanepack", pack, size) },
+        { "a directory as large as the file", writeSparseFile ("Whole.orvanepack", {}, size, makeEndRecord (0, size)) },
+        { "a directory that is not where it is said to be",
+          writeSparseFile ("Far.orvanepack", {}, size, makeEndRecord (4, 0)) },
+    };
+
+#if ! JUCE_WINDOWS
+    ASSERT_EQ (mkfifo (scratch ("Fifo.orvanepack").getFullPathName().toRawUTF8(), 0600), 0);
+    cases.emplace_back ("a pipe", scratch ("Fifo.orvanepack"));
+#endif
+
+    for (const auto& [what, file] : cases)
+    {
+        const auto largest = measureLargestAllocation (
+            [&]
+            {
+                EXPECT_EQ (readManifestFromPath (file).name, "") << what;
+                EXPECT_TRUE (loadCoverImageFromPath (file).isNull()) << what;
+                EXPECT_EQ (installPack (file, "Demo", false).message, "Invalid expansion pack format.") << what;
+            });
+
+        if (canCountAllocations())
+        {
+            EXPECT_LT (largest, mebibyte) << what;
+        }
+    }
+
+    const auto whole = writeBinaryFile (scratch ("Keys.orvanepack"), pack);
+    EXPECT_EQ (readManifestFromPath (whole).name, "Keys");
+    EXPECT_EQ (describeSize (loadCoverImageFromPath (whole)), "8x8");
 }
 
 } // namespace Orvane::Testing

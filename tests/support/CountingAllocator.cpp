@@ -1,5 +1,6 @@
 #include "support/CountingAllocator.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -18,10 +19,22 @@ namespace
 {
 
 thread_local unsigned numCalls = 0;
+thread_local size_t largestBlock = 0;
 
 } // namespace
 
 #if ORVANE_COUNTS_ALLOCATIONS
+
+namespace
+{
+
+void count (size_t size) noexcept
+{
+    ++numCalls;
+    largestBlock = std::max (largestBlock, size);
+}
+
+} // namespace
 
 // The program's own definitions win over glibc's in every library, and operator new ends up in them too.
 extern "C"
@@ -34,25 +47,25 @@ extern "C"
 
     [[gnu::visibility ("default")]] void* malloc (size_t size) noexcept
     {
-        ++numCalls;
+        count (size);
         return __libc_malloc (size);
     }
 
-    [[gnu::visibility ("default")]] void* calloc (size_t count, size_t size) noexcept
+    [[gnu::visibility ("default")]] void* calloc (size_t numItems, size_t size) noexcept
     {
-        ++numCalls;
-        return __libc_calloc (count, size);
+        count (numItems * size);
+        return __libc_calloc (numItems, size);
     }
 
     [[gnu::visibility ("default")]] void* realloc (void* memory, size_t size) noexcept
     {
-        ++numCalls;
+        count (size);
         return __libc_realloc (memory, size);
     }
 
     [[gnu::visibility ("default")]] void* aligned_alloc (size_t alignment, size_t size) noexcept
     {
-        ++numCalls;
+        count (size);
         return __libc_memalign (alignment, size);
     }
 
@@ -84,6 +97,15 @@ int countAllocations (const std::function<void()>& function)
     const auto before = numCalls;
     function();
     return (int) (numCalls - before);
+}
+
+size_t measureLargestAllocation (const std::function<void()>& function)
+{
+    const auto before = std::exchange (largestBlock, 0);
+    function();
+    const auto largest = largestBlock;
+    largestBlock = std::max (before, largest);
+    return largest;
 }
 
 } // namespace Orvane::Testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 namespace Orvane::Testing
@@ -12,5 +13,8 @@ bool canCountAllocations() noexcept;
     malloc and its relatives, and in loaded modules too.
 */
 int countAllocations (const std::function<void()>& function);
+
+/** The size of the largest block of memory, in bytes, that the calling thread asked for while the function ran. */
+size_t measureLargestAllocation (const std::function<void()>& function);
 
 } // namespace Orvane::Testing
