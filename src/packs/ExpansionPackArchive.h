@@ -20,7 +20,9 @@ inline constexpr auto packFileExtension = ".orvanepack";
 /** The folder beside the installed packs that holds the user's changed copies of their presets. */
 inline constexpr auto userOverridesFolderName = "UserOverrides";
 
-/** How the name of a folder starts that an install works in. */
+/** How the name of a folder starts that an install works in. One that holds an installed version while a new one
+    takes its place has a blank and the name of the pack's folder after its number.
+*/
 inline constexpr auto stagingFolderPrefix = "_install_staging_";
 
 // Finding
@@ -84,7 +86,9 @@ juce::Image fitImage (const juce::Image& image, int maxSize);
 
 // Installing and removing
 
-/** Installs a pack file or a copy of a folder. An installed pack of that name stays until the new one is whole. */
+/** Installs a pack file or a copy of a folder. An installed pack of that name stays until the new one is whole, and
+    comes back at the next listing should the process end before.
+*/
 PackOperationResult installPack (const juce::File& source, const juce::String& instrumentName,
                                  bool ignorePluginMismatch);
 
@@ -98,6 +102,11 @@ ZipEntries::Unpacked unpackArchive (const juce::File& archive, const juce::File&
 
 /** The file inside the folder that an entry's name leads to; no file when it leads anywhere else. */
 juce::File resolveEntryTarget (const juce::File& targetFolder, const juce::String& entryName);
+
+/** Gives back each installed version that an interrupted install had set aside, and removes those that a finished
+    install could not. Listing and installing do this first.
+*/
+void settleSetAsideVersions (const juce::File& expansionsFolder);
 
 /** Copies all that is in a folder into another, stopping at the first failure.
     Links that lead back up, and the target itself if it lies inside the source, are left out.

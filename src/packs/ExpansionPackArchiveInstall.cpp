@@ -1,5 +1,6 @@
 #include "packs/ExpansionPackArchive.h"
 
+#include "model/files/SafeFiles.h"
 #include "model/files/SafeFolders.h"
 #include "model/files/SafeNames.h"
 #include "model/files/SafeXml.h"
@@ -17,12 +18,13 @@ juce::File pickStagingFolder (const juce::File& expansions)
 }
 
 /** Of a folder only the pack is copied, so that picking a wrong one costs no time. */
-bool bringInto (const juce::File& staging, const juce::File& source)
+ZipEntries::Unpacked bringInto (const juce::File& staging, const juce::File& source)
 {
     if (source.isDirectory())
-        return copyFolderContents (findPackRoot (source), staging);
+        return copyFolderContents (findPackRoot (source), staging) ? ZipEntries::Unpacked::whole
+                                                                   : ZipEntries::Unpacked::damaged;
 
-    return isPackFile (source) && extractArchive (source, staging);
+    return isPackFile (source) ? unpackArchive (source, staging) : ZipEntries::Unpacked::damaged;
 }
 
 bool isForAnotherInstrument (const PackManifest& manifest, const juce::String& instrumentName)
@@ -41,15 +43,75 @@ PackOperationResult reportMismatch (const PackManifest& manifest, const juce::St
     return result;
 }
 
+/** Where an installed version waits while a new one takes its place: a staging folder whose name ends with that of
+    the pack's folder, after a blank.
+*/
+juce::File pickSetAsideFolder (const juce::File& home)
+{
+    return SafeNames::getChild (home.getParentDirectory(),
+                                pickStagingFolder (home.getParentDirectory()).getFileName() + " " + home.getFileName());
+}
+
+/** The pack folder that a set-aside version belongs to; no file for any other folder. */
+juce::File findHome (const juce::File& setAside)
+{
+    const auto name = setAside.getFileName();
+    const auto homeName = name.fromFirstOccurrenceOf (" ", false, false);
+
+    if (! name.startsWith (stagingFolderPrefix) || homeName.isEmpty() || isReservedFolderName (homeName))
+        return {};
+
+    const auto home = SafeNames::getChild (setAside.getParentDirectory(), homeName);
+    return home.getParentDirectory() == setAside.getParentDirectory() ? home : juce::File();
+}
+
+/** A complete pack at home is the newer version, and makes the set-aside one a leftover; else that one comes back. */
+void settle (const juce::File& setAside, const juce::File& home)
+{
+    if (isPackFolder (home) || ! isPackFolder (setAside))
+        SafeFolders::remove (setAside);
+    else if (SafeFolders::remove (home))
+        std::ignore = SafeFiles::move (setAside, home);
+}
+
+/** A copy becomes a pack folder only once it is whole, since its manifest comes last. */
+bool copyManifestLast (const juce::File& root, const juce::File& home)
+{
+    const auto manifest = SafeNames::getChild (root, PackManifest::fileName);
+    const auto held = juce::String (PackManifest::fileName) + ".pending";
+
+    return SafeFiles::move (manifest, manifest.getSiblingFile (held)) && copyFolderContents (root, home)
+        && SafeFiles::move (SafeNames::getChild (home, held), SafeNames::getChild (home, PackManifest::fileName));
+}
+
+/** Moves or else copies a finished pack home. An installed version waits aside until the new one is whole. */
+bool placeAtHome (const juce::File& root, const juce::File& home)
+{
+    if (home.existsAsFile())
+        home.deleteFile();
+
+    const auto setAside = home.isDirectory() ? pickSetAsideFolder (home) : juce::File();
+
+    if (setAside != juce::File() && ! SafeFiles::move (home, setAside))
+        return false;
+
+    const auto placed = SafeFiles::move (root, home) || copyManifestLast (root, home);
+
+    // Should this leave anything behind, the next listing settles it.
+    if (setAside != juce::File())
+        settle (setAside, home);
+    else if (! placed)
+        SafeFolders::remove (home);
+
+    return placed;
+}
+
 PackOperationResult moveIntoPlace (const juce::File& root, const PackManifest& manifest, const juce::File& expansions)
 {
     const auto name = sanitisePackName (manifest.name);
-    const auto target = SafeNames::getChild (expansions, isReservedFolderName (name) ? "Pack " + name : name);
+    const auto home = SafeNames::getChild (expansions, isReservedFolderName (name) ? "Pack " + name : name);
 
-    if (target.existsAsFile())
-        target.deleteFile();
-
-    if (! SafeFolders::replace (root, target, pickStagingFolder (expansions)))
+    if (! placeAtHome (root, home))
         return PackOperationResult::failure (installFailedMessage);
 
     PackOperationResult result;
@@ -65,7 +127,12 @@ PackOperationResult installThrough (const juce::File& staging, const juce::File&
     if (! SafeFolders::recreate (staging))
         return PackOperationResult::failure (installFailedMessage);
 
-    const auto root = bringInto (staging, source) ? findPackRoot (staging) : juce::File();
+    const auto brought = bringInto (staging, source);
+
+    if (brought == ZipEntries::Unpacked::unwritable)
+        return PackOperationResult::failure (installFailedMessage);
+
+    const auto root = brought == ZipEntries::Unpacked::whole ? findPackRoot (staging) : juce::File();
 
     if (! root.isDirectory())
         return PackOperationResult::failure ("Invalid expansion pack format.");
@@ -91,10 +158,20 @@ PackOperationResult installPack (const juce::File& source, const juce::String& i
     if (! source.exists())
         return PackOperationResult::failure ("Expansion pack file not found.");
 
-    const auto staging = pickStagingFolder (getExpansionsFolder (instrumentName));
+    const auto expansions = getExpansionsFolder (instrumentName);
+    settleSetAsideVersions (expansions);
+
+    const auto staging = pickStagingFolder (expansions);
     auto result = installThrough (staging, source, instrumentName, ignorePluginMismatch);
     deleteFolder (staging);
     return result;
+}
+
+void settleSetAsideVersions (const juce::File& expansions)
+{
+    for (const auto& folder : SafeFolders::listSubFolders (expansions))
+        if (const auto home = findHome (folder); home != juce::File())
+            settle (folder, home);
 }
 
 bool copyFolderContents (const juce::File& source, const juce::File& target)

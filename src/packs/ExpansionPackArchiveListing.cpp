@@ -34,9 +34,11 @@ juce::File getExpansionsFolder (const juce::String& instrumentName)
 
 juce::Array<juce::File> listInstalledPacks (const juce::String& instrumentName)
 {
+    const auto expansions = getExpansionsFolder (instrumentName);
+    settleSetAsideVersions (expansions);
     juce::Array<juce::File> packs;
 
-    for (const auto& folder : SafeFolders::listSubFolders (getExpansionsFolder (instrumentName)))
+    for (const auto& folder : SafeFolders::listSubFolders (expansions))
         if (isPackFolder (folder) && ! isReservedFolderName (folder.getFileName()))
             packs.add (folder);
 

@@ -3,6 +3,36 @@
 
 #include <gtest/gtest.h>
 
+#if ! JUCE_WINDOWS
+    #include <csignal>
+    #include <fcntl.h>
+    #include <linux/fs.h>
+    #include <sys/ioctl.h>
+    #include <sys/resource.h>
+    #include <unistd.h>
+
+namespace
+{
+
+/** The path that the next rename into it fails, as a move across volumes would. */
+std::string renameToRefuse;
+
+} // namespace
+
+/** Stands in for the C library's rename in this program, and passes on every rename but the one to refuse. */
+extern "C" [[gnu::visibility ("default")]] int rename (const char* source, const char* target) noexcept
+{
+    if (! renameToRefuse.empty() && renameToRefuse == target)
+    {
+        renameToRefuse.clear();
+        errno = EXDEV;
+        return -1;
+    }
+
+    return ::renameat (AT_FDCWD, source, AT_FDCWD, target);
+}
+#endif
+
 namespace Orvane::Testing
 {
 namespace
@@ -35,6 +65,76 @@ juce::MemoryBlock patch (juce::MemoryBlock archive, std::string_view marker, siz
 
 constexpr std::string_view directoryRecord = "PK\x01\x02";
 constexpr size_t unpackedSizeOffset = 24, attributesOffset = 38;
+
+/** An installed version of "Keys" that says which it is. */
+juce::File writeVersion (const juce::String& folderName, const juce::String& version)
+{
+    return makePack().addText ("version", version).writeFolder (expansions (folderName));
+}
+
+juce::String readVersion (const juce::String& folderName = "Keys")
+{
+    return expansions (folderName + "/version").loadFileAsString();
+}
+
+#if ! JUCE_WINDOWS
+/** While it lives, no file can grow beyond a few kilobytes, as on a full disk. */
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        getrlimit (RLIMIT_FSIZE, &before);
+        auto limit = before;
+        limit.rlim_cur = 4096;
+        setrlimit (RLIMIT_FSIZE, &limit);
+        std::signal (SIGXFSZ, SIG_IGN);
+    }
+
+    ~FullDisk()
+    {
+        setrlimit (RLIMIT_FSIZE, &before);
+        std::signal (SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    rlimit before {};
+};
+
+/** Keeps a file from being removed while it lives, even by the super-user, wherever the file is moved. */
+class UndeletableFile
+{
+public:
+    explicit UndeletableFile (const juce::File& file)
+        : descriptor (::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_CLOEXEC))
+    {
+        locked = setImmutable (true);
+    }
+
+    ~UndeletableFile()
+    {
+        setImmutable (false);
+        ::close (descriptor);
+    }
+
+    bool isLocked() const { return locked; }
+
+private:
+    bool setImmutable (bool immutable) const
+    {
+        int flags = 0;
+
+        if (descriptor < 0 || ioctl (descriptor, FS_IOC_GETFLAGS, &flags) != 0)
+            return false;
+
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ioctl (descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+
+    const int descriptor;
+    bool locked = false;
+};
+#endif
 
 } // namespace
 
@@ -129,6 +229,96 @@ TEST (PackInstall, AFailureKeepsTheInstalledVersion)
         EXPECT_EQ (expansions ("Keys/version").loadFileAsString(), "1") << fault;
     }
 }
+
+TEST (PackInstall, AnInterruptedReplacementGivesTheInstalledVersionBack)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> folders;
+        const char* listed;
+        const char* version;
+    };
+
+    const Case cases[] {
+        { "set aside", { { "_install_staging_-3 Keys", "1" } }, "Keys, UserOverrides", "1" },
+        { "set aside beside the new version",
+          { { "_install_staging_4 Keys", "1" }, { "Keys", "2" } },
+          "Keys, UserOverrides",
+          "2" },
+        { "set aside beside a half copy",
+          { { "_install_staging_5 Keys", "1" }, { "Keys", "" } },
+          "Keys, UserOverrides",
+          "1" },
+        { "half removed beside the new version",
+          { { "_install_staging_6 Keys", "" }, { "Keys", "2" } },
+          "Keys, UserOverrides",
+          "2" },
+        { "the install's own", { { "_install_staging_7", "1" } }, "UserOverrides, _install_staging_7", "" },
+        { "naming a reserved folder",
+          { { "_install_staging_8 UserOverrides", "1" } },
+          "UserOverrides, _install_staging_8 UserOverrides",
+          "" },
+    };
+
+    for (const auto& [what, folders, listed, version] : cases)
+    {
+        const auto userCopy = writeTextFile (expansions ("UserOverrides/Keys/Piano.orvanepreset"), "mine");
+
+        for (const auto& [name, folderVersion] : folders)
+            if (const auto folder = writeVersion (name, folderVersion); juce::String (folderVersion).isEmpty())
+                folder.getChildFile ("manifest.xml").deleteFile();
+
+        listInstalledPacks ("Demo");
+        EXPECT_EQ (listFolder (expansions()), listed) << what;
+        EXPECT_EQ (readVersion(), version) << what;
+        EXPECT_EQ (userCopy.loadFileAsString(), "mine") << what;
+        deleteFolder (expansions());
+    }
+
+    writeVersion ("_install_staging_9 Keys", "1");
+    EXPECT_TRUE (install (PackFixture ("Pads").addPreset ("Pad").toArchive()).success);
+    EXPECT_EQ (listFolder (expansions()), "Keys, Pads");
+    EXPECT_EQ (readVersion(), "1");
+}
+
+#if ! JUCE_WINDOWS
+TEST (PackInstall, AFailedMoveOrRemovalNeverCostsThePack)
+{
+    const auto version2 =
+        makePack().addText ("version", "2").addBytes ("Samples/long.wav", juce::MemoryBlock (65536, true)).toArchive();
+    writeVersion ("Keys", "1");
+
+    renameToRefuse = expansions ("Keys").getFullPathName().toStdString();
+    EXPECT_TRUE (install (version2).success) << "copied when it cannot be moved";
+    EXPECT_EQ (listFolder (expansions()), "Keys");
+    EXPECT_EQ (listFolder (expansions ("Keys")), "Presets, Samples, manifest.xml, version");
+    EXPECT_EQ (readVersion(), "2");
+
+    writeVersion ("Keys", "1");
+    {
+        const FullDisk fullDisk;
+        EXPECT_EQ (install (version2).message, "Failed to install expansion pack.") << "full while unpacking";
+    }
+    EXPECT_EQ (listFolder (expansions()), "Keys");
+    EXPECT_EQ (readVersion(), "1");
+
+    {
+        const UndeletableFile locked (writeTextFile (expansions ("Keys/Samples/locked.wav"), "held"));
+
+        if (! locked.isLocked())
+            GTEST_SKIP() << "this file system keeps no file from being removed";
+
+        EXPECT_TRUE (install (version2).success) << "the old version cannot be removed";
+        EXPECT_EQ (readVersion(), "2");
+        EXPECT_EQ (listInstalledPacks ("Demo").size(), 1);
+    }
+
+    EXPECT_EQ (listInstalledPacks ("Demo").size(), 1);
+    EXPECT_EQ (listFolder (expansions()), "Keys");
+    EXPECT_EQ (readVersion(), "2");
+}
+#endif
 
 TEST (PackInstall, ReadsEntryNamesInAnyEncoding)
 {
