@@ -65,6 +65,38 @@ juce::File findHome (const juce::File& setAside)
     return home.getParentDirectory() == setAside.getParentDirectory() ? home : juce::File();
 }
 
+juce::File getHome (const juce::File& expansions, const PackManifest& manifest)
+{
+    const auto name = sanitisePackName (manifest.name);
+    return SafeNames::getChild (expansions, isReservedFolderName (name) ? "Pack " + name : name);
+}
+
+/** A staging folder named by its number alone: one being filled now, or an installed version that an earlier
+    release set aside.
+*/
+bool isUnnamedStagingFolder (const juce::File& folder)
+{
+    const auto number = folder.getFileName().fromFirstOccurrenceOf (stagingFolderPrefix, false, false);
+    return folder.getFileName().startsWith (stagingFolderPrefix)
+        && number.trimCharactersAtStart ("-").containsOnly ("0123456789") && number.isNotEmpty();
+}
+
+/** Such a version carries no folder name, but its manifest tells where it belongs. It comes back only where nothing
+    stands in its place, since another instance's install may be filling a folder of that name.
+*/
+void recoverUnnamed (const juce::File& folder)
+{
+    if (! isUnnamedStagingFolder (folder) || ! isPackFolder (folder))
+        return;
+
+    const auto xml = SafeXml::parse (SafeNames::getChild (folder, PackManifest::fileName));
+    const auto home =
+        xml != nullptr ? getHome (folder.getParentDirectory(), PackManifest::fromXml (*xml)) : juce::File();
+
+    if (home != juce::File() && ! home.exists())
+        std::ignore = SafeFiles::move (folder, home);
+}
+
 /** A complete pack at home is the newer version, and makes the set-aside one a leftover; else that one comes back. */
 void settle (const juce::File& setAside, const juce::File& home)
 {
@@ -108,10 +140,7 @@ bool placeAtHome (const juce::File& root, const juce::File& home)
 
 PackOperationResult moveIntoPlace (const juce::File& root, const PackManifest& manifest, const juce::File& expansions)
 {
-    const auto name = sanitisePackName (manifest.name);
-    const auto home = SafeNames::getChild (expansions, isReservedFolderName (name) ? "Pack " + name : name);
-
-    if (! placeAtHome (root, home))
+    if (! placeAtHome (root, getHome (expansions, manifest)))
         return PackOperationResult::failure (installFailedMessage);
 
     PackOperationResult result;
@@ -170,8 +199,12 @@ PackOperationResult installPack (const juce::File& source, const juce::String& i
 void settleSetAsideVersions (const juce::File& expansions)
 {
     for (const auto& folder : SafeFolders::listSubFolders (expansions))
+    {
         if (const auto home = findHome (folder); home != juce::File())
             settle (folder, home);
+        else
+            recoverUnnamed (folder);
+    }
 }
 
 bool copyFolderContents (const juce::File& source, const juce::File& target)

@@ -68,8 +68,11 @@ TEST (PackReading, ListsOnlyInstalledPacksAndIgnoresCase)
     const auto expansions = getExpansionsFolder (" My: Synth ");
     EXPECT_TRUE (expansions.getFullPathName().replace ("\\", "/").endsWith ("/Orvane VST/My_ Synth/Expansions"));
 
-    for (const auto* name : { "_last", "Zither", "Beta", "alpha", "UserOverrides", "_install_staging_-42" })
+    for (const auto* name : { "_last", "Zither", "Beta", "alpha", "UserOverrides" })
         PackFixture (name).addPreset ("Piano").writeFolder (expansions.getChildFile (name));
+
+    // Another version of a pack that stands, as while an install fills it.
+    PackFixture ("Beta").addPreset ("Piano").writeFolder (expansions.getChildFile ("_install_staging_-42"));
 
     PackFixture ("No presets").writeFolder (expansions.getChildFile ("No presets"));
     PackFixture().addPreset ("Piano").writeFolder (expansions.getChildFile ("No manifest"));
