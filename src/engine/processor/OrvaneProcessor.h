@@ -165,6 +165,11 @@ public:
     /** Loads the project and then the program that is waiting or, before any was loaded, the selected one. */
     void ensureProgramLoaded();
 
+    /** Hands the preset that a program load applies, as a job, to the executor, which has to run it before it returns.
+        The load holds both its lock and silence meanwhile. Tests hold a load open with it.
+    */
+    void setPresetJobExecutor (ProjectStore::JobExecutor executor);
+
     // Saving presets: OrvaneProcessorPresets.cpp. A save is true only if the next load reads what it wrote.
 
     bool saveCurrentPreset();

@@ -102,6 +102,12 @@ void OrvaneProcessor::ensureProgramLoaded()
     finishLoad (loaded);
 }
 
+void OrvaneProcessor::setPresetJobExecutor (ProjectStore::JobExecutor executor)
+{
+    const juce::ScopedLock lock (projectLock);
+    project.setJobExecutor (std::move (executor));
+}
+
 void OrvaneProcessor::finishLoad (bool loaded)
 {
     publishChanges();

@@ -2,12 +2,6 @@
 
 #include <future>
 
-#if ! JUCE_WINDOWS
-    #include <fcntl.h>
-    #include <sys/stat.h>
-    #include <unistd.h>
-#endif
-
 namespace Orvane::Testing
 {
 
@@ -44,44 +38,50 @@ TEST_F (ProcessorThreads, FindNoLockHeldWhenTheHostIsTold)
     instance->removeListener (&host);
 }
 
-#if ! JUCE_WINDOWS
 namespace
 {
 
-/** Adds the preset "Slow", whose one sample is a pipe: reading it takes until its other end is opened. Returns the
-    pipe's path, empty when it could not be made.
-*/
-juce::String addSlowPreset (BundleFixture& bundle)
+/** Holds each preset that a program load applies until it is let go. */
+class HeldPresets
 {
-    const Sample listed;
-    bundle.samples.appendChild (Sample::toValueTree (listed), nullptr);
-    bundle.addPreset ("Slow", { { .sampleId = listed.id } });
+public:
+    explicit HeldPresets (OrvaneProcessor& processorToHold) : processor (processorToHold)
+    {
+        processor.setPresetJobExecutor (
+            [this] (const std::function<void()>& job)
+            {
+                waiting.signal();
+                letGo.wait();
+                job();
+            });
+    }
 
-    const auto pipe = bundle.folder.getChildFile ("Samples/" + listed.id.toString() + ".osmp").getFullPathName();
-    return mkfifo (pipe.toRawUTF8(), 0600) == 0 ? pipe : juce::String();
-}
+    ~HeldPresets() { processor.setPresetJobExecutor ({}); }
+
+    void waitForALoad() { waiting.wait(); }
+    void release() { letGo.signal(); }
+
+private:
+    OrvaneProcessor& processor;
+    juce::WaitableEvent waiting, letGo { true };
+};
 
 } // namespace
 
 TEST_F (ProcessorThreads, GetSilentBlocksWhileSamplesLoadAndKeepThePitchWheel)
 {
-    const auto slowFile = addSlowPreset (bundle);
-    ASSERT_TRUE (slowFile.isNotEmpty());
-
     Instance instance;
     instance.prepare();
     instance.render ({ juce::MidiMessage::pitchWheel (1, 0) }, 512);
-    std::thread loader ([&] { instance->loadProgram (2); });
 
-    while (peak (instance.playNote (512)) > 0.0)
-        std::this_thread::yield();
+    HeldPresets held (instance.processor);
+    std::thread loader ([&] { instance->loadProgram (1); });
+    held.waitForALoad();
 
+    EXPECT_EQ (peak (instance.playNote (512)), 0.0);
     EXPECT_EQ (peak (instance.render ({ juce::MidiMessage::pitchWheel (1, 8192) })), 0.0);
-    EXPECT_EQ (instance->getNumPrograms(), 3);
-
-    const auto otherEnd = open (slowFile.toRawUTF8(), O_RDWR);
-    unlink (slowFile.toRawUTF8());
-    close (otherEnd);
+    EXPECT_EQ (instance->getNumPrograms(), 2);
+    held.release();
     loader.join();
 
     instance->setCurrentProgram (0);
@@ -90,31 +90,24 @@ TEST_F (ProcessorThreads, GetSilentBlocksWhileSamplesLoadAndKeepThePitchWheel)
 
 TEST_F (ProcessorThreads, KeepTheDemoWaitingWhileSamplesLoad)
 {
-    const auto slowFile = addSlowPreset (bundle);
-    ASSERT_TRUE (slowFile.isNotEmpty());
     bundle.addDemoMidi ("Octave", 72);
     bundle.write();
 
     Instance instance;
     instance.prepare();
     instance->loadMidiDemo (0);
-    std::thread loader ([&] { instance->loadProgram (2); });
 
-    // The file is opened only once the blocks are silent.
-    auto otherEnd = -1;
-
-    while ((otherEnd = open (slowFile.toRawUTF8(), O_WRONLY | O_NONBLOCK)) < 0)
-        std::this_thread::yield();
+    HeldPresets held (instance.processor);
+    std::thread loader ([&] { instance->loadProgram (1); });
+    held.waitForALoad();
 
     EXPECT_EQ (peak (instance.render ({}, 2 * 44100)), 0.0) << "longer than the demo";
-    unlink (slowFile.toRawUTF8());
-    close (otherEnd);
+    held.release();
     loader.join();
 
     instance->setCurrentProgram (0);
     EXPECT_NEAR (measurePitch (instance.render(), Instance::sampleRate), 400.0, 0.5);
 }
-#endif
 
 TEST_F (ProcessorThreads, ShareThePlayingInstrumentSafely)
 {
