@@ -2,6 +2,9 @@
 
 #include "model/files/SafeFiles.h"
 
+#include <array>
+#include <cstring>
+
 #if ! JUCE_WINDOWS
     #include <fcntl.h>
     #include <sys/stat.h>
@@ -15,12 +18,9 @@ namespace
 
 #if JUCE_WINDOWS
 
-/** Windows has no pipes or devices among a folder's files: checking the path is enough. */
+/** Windows has no pipes or devices among a folder's files: the path's check is enough. */
 std::unique_ptr<juce::InputStream> openRegular (const juce::File& file, juce::int64 maxBytes)
 {
-    if (! isRegularFile (file))
-        return nullptr;
-
     auto stream = std::make_unique<juce::FileInputStream> (file);
     const auto size = stream->getTotalLength();
 
@@ -106,7 +106,9 @@ bool isRegularFile (const juce::File& file)
 
 std::unique_ptr<juce::InputStream> open (const juce::File& file, juce::int64 maxBytes)
 {
-    return file == juce::File() || maxBytes < 0 ? nullptr : openRegular (file, maxBytes);
+    // Opening some devices does something by itself, such as a tape that rewinds or a watchdog that starts. So the
+    // path is looked at before anything is opened, and the opened file again, in case another took its place.
+    return file == juce::File() || maxBytes < 0 || ! isRegularFile (file) ? nullptr : openRegular (file, maxBytes);
 }
 
 std::optional<juce::MemoryBlock> readBytes (const juce::File& file, juce::int64 maxBytes)
@@ -143,7 +145,40 @@ std::optional<juce::MemoryBlock> readBytes (const juce::File& file, juce::int64 
 std::optional<juce::String> readText (const juce::File& file, juce::int64 maxBytes)
 {
     const auto stream = open (file, maxBytes);
-    return stream != nullptr ? std::optional (stream->readEntireStreamAsString()) : std::nullopt;
+
+    if (stream == nullptr)
+        return {};
+
+    try
+    {
+        return stream->readEntireStreamAsString();
+    }
+    catch (const std::bad_alloc&)
+    {
+        return {};
+    }
+}
+
+bool haveSameContent (const juce::File& a, const juce::File& b, juce::int64 maxBytes)
+{
+    const auto first = open (a, maxBytes);
+    const auto second = open (b, maxBytes);
+
+    if (first == nullptr || second == nullptr || first->getTotalLength() != second->getTotalLength())
+        return false;
+
+    std::array<char, 16 * 1024> firstPiece {}, secondPiece {};
+
+    while (! first->isExhausted())
+    {
+        const auto got = first->read (firstPiece.data(), static_cast<int> (firstPiece.size()));
+
+        if (got <= 0 || second->read (secondPiece.data(), got) != got
+            || std::memcmp (firstPiece.data(), secondPiece.data(), static_cast<size_t> (got)) != 0)
+            return false;
+    }
+
+    return true;
 }
 
 } // namespace Orvane::SafeReads

@@ -25,4 +25,7 @@ std::optional<juce::MemoryBlock> readBytes (const juce::File& file, juce::int64 
 /** The same as text: UTF-8, or UTF-16 after a byte-order mark, as JUCE reads a file. */
 std::optional<juce::String> readText (const juce::File& file, juce::int64 maxBytes);
 
+/** Whether both are regular files of at most maxBytes that hold the same bytes. */
+bool haveSameContent (const juce::File& a, const juce::File& b, juce::int64 maxBytes);
+
 } // namespace Orvane::SafeReads

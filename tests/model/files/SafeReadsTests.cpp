@@ -5,6 +5,11 @@
 
 #if ! JUCE_WINDOWS
     #include <sys/stat.h>
+    #include <unistd.h>
+#endif
+
+#if JUCE_LINUX
+    #include <sys/inotify.h>
 #endif
 
 namespace Orvane::Testing
@@ -53,6 +58,49 @@ TEST (SafeReads, RefuseWhatIsNoRegularFile)
         EXPECT_FALSE (SafeReads::isRegularFile (file)) << file.getFullPathName();
         EXPECT_EQ (SafeReads::open (file, 1 << 20), nullptr) << file.getFullPathName();
         EXPECT_FALSE (SafeReads::readText (file, 1 << 20).has_value()) << file.getFullPathName();
+    }
+}
+
+#if JUCE_LINUX
+TEST (SafeReads, OpenNoPipeOrDeviceAtAll)
+{
+    // Opening some devices does something by itself. A pipe shows whether it was opened.
+    const auto pipe = scratch ("pipe");
+    ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    const auto watch = inotify_init1 (IN_NONBLOCK);
+    ASSERT_GE (inotify_add_watch (watch, pipe.getFullPathName().toRawUTF8(), IN_OPEN), 0);
+
+    EXPECT_EQ (SafeReads::open (pipe, 100), nullptr);
+    EXPECT_FALSE (SafeReads::haveSameContent (pipe, pipe, 100));
+
+    std::array<char, 1024> events {};
+    EXPECT_LT (read (watch, events.data(), events.size()), 0) << "the pipe was opened";
+    close (watch);
+}
+#endif
+
+TEST (SafeReads, CompareRegularFilesWithinTheirLimit)
+{
+    const auto file = writeTextFile (scratch ("file"), "same bytes");
+    const auto link = scratch ("link");
+    ASSERT_TRUE (file.createSymbolicLink (link, false));
+
+    const std::tuple<juce::File, juce::int64, bool> cases[] {
+        { writeTextFile (scratch ("copy"), "same bytes"), 10, true },
+        { link, 10, true },
+        { file, 10, true },
+        { writeTextFile (scratch ("copy"), "same bytes"), 9, false },
+        { writeTextFile (scratch ("other"), "some bytes"), 10, false },
+        { writeTextFile (scratch ("longer"), "same bytes and more"), 100, false },
+        { scratch ("missing"), 10, false },
+        { scratch ("folder"), 10, false },
+    };
+    ASSERT_TRUE (scratch ("folder").createDirectory());
+
+    for (const auto& [other, limit, same] : cases)
+    {
+        EXPECT_EQ (SafeReads::haveSameContent (file, other, limit), same) << other.getFileName() << " " << limit;
+        EXPECT_EQ (SafeReads::haveSameContent (other, file, limit), same) << other.getFileName() << " " << limit;
     }
 }
 
