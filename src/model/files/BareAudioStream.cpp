@@ -1,6 +1,7 @@
 #include "model/files/BareAudioStream.h"
 
 #include "model/files/SafeAudio.h"
+#include "model/files/SafeReads.h"
 
 #include <algorithm>
 #include <optional>
@@ -111,24 +112,26 @@ juce::MemoryBlock makeHeader (juce::InputStream& file, int typeTag, const Chunks
 
 } // namespace
 
-BareAudioStream::BareAudioStream (const juce::File& source) : file (source)
+BareAudioStream::BareAudioStream (const juce::File& source, juce::int64 maxFileBytes)
+    : file (SafeReads::open (source, maxFileBytes))
 {
-    if (! file.openedOk())
+    if (file == nullptr)
         return;
 
-    const ByteRange wholeFile (0, file.getTotalLength());
-    const auto fileTag = file.readInt();
-    file.readInt(); // the size, which many writers get wrong
-    const auto typeTag = file.readInt();
+    fileSize = file->getTotalLength();
+    const ByteRange wholeFile (0, fileSize);
+    const auto fileTag = file->readInt();
+    file->readInt(); // the size, which many writers get wrong
+    const auto typeTag = file->readInt();
     const auto& dialect = fileTag == aiff.fileTag ? aiff : wav;
 
     if (fileTag != dialect.fileTag && fileTag != longWavTag)
     {
         audio = wholeFile;
     }
-    else if (const auto chunks = findChunks (file, dialect); chunks && isSoundFormat (file, chunks->format, dialect))
+    else if (const auto chunks = findChunks (*file, dialect); chunks && isSoundFormat (*file, chunks->format, dialect))
     {
-        header = makeHeader (file, typeTag, *chunks, dialect);
+        header = makeHeader (*file, typeTag, *chunks, dialect);
         audio = chunks->audio.getIntersectionWith (wholeFile);
     }
 }
@@ -148,8 +151,8 @@ int BareAudioStream::read (void* destination, int numBytes)
     if (numRead > 0)
         header.copyTo (destination, static_cast<int> (position), static_cast<size_t> (numRead));
 
-    if (numRead < wanted && file.setPosition (audio.getStart() + position + numRead - headerSize))
-        numRead += file.read (static_cast<char*> (destination) + numRead, wanted - numRead);
+    if (numRead < wanted && file->setPosition (audio.getStart() + position + numRead - headerSize))
+        numRead += file->read (static_cast<char*> (destination) + numRead, wanted - numRead);
 
     position += numRead;
     return numRead;

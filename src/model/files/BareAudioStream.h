@@ -9,12 +9,16 @@ namespace Orvane
 
     JUCE's readers also parse the metadata, which nothing here needs, and believe its sizes and counts: a few bytes
     can make them take gigabytes, overflow the stack or never return. A file that lacks one of the two chunks, or has
-    an absurd format, reads as empty.
+    an absurd format, reads as empty, and so does one that SafeReads does not open.
 */
 class BareAudioStream : public juce::InputStream
 {
 public:
-    explicit BareAudioStream (const juce::File& source);
+    /** Reads a regular file of at most maxFileBytes. */
+    BareAudioStream (const juce::File& source, juce::int64 maxFileBytes);
+
+    /** The size of the file when it was opened; 0 when it was not. */
+    juce::int64 getFileSize() const noexcept { return fileSize; }
 
     juce::int64 getTotalLength() override { return static_cast<juce::int64> (header.getSize()) + audio.getLength(); }
     juce::int64 getPosition() override { return position; }
@@ -23,7 +27,8 @@ public:
     int read (void* destination, int numBytes) override;
 
 private:
-    juce::FileInputStream file;
+    std::unique_ptr<juce::InputStream> file;
+    juce::int64 fileSize = 0;
     juce::MemoryBlock header;       // all that comes before the audio
     juce::Range<juce::int64> audio; // where in the file the rest lies
     juce::int64 position = 0;

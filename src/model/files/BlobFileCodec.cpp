@@ -2,6 +2,7 @@
 
 #include "model/files/PayloadScramble.h"
 #include "model/files/SafeFiles.h"
+#include "model/files/SafeReads.h"
 #include "model/files/SafeXml.h"
 
 namespace Orvane::BlobFileCodec
@@ -11,18 +12,18 @@ namespace
 
 constexpr auto magic = static_cast<int> (juce::ByteOrder::makeInt ('O', 'R', 'V', 'B'));
 constexpr char version = 1;
-constexpr size_t maxPayloadBytes = 256 * 1024 * 1024;
+constexpr juce::int64 headerSize = 5;
 
-bool readMagic (juce::FileInputStream& stream)
+bool readMagic (juce::InputStream* stream)
 {
-    return stream.openedOk() && stream.readInt() == magic;
+    return stream != nullptr && stream->readInt() == magic;
 }
 
 } // namespace
 
 bool writeBytes (const void* data, size_t numBytes, const juce::File& file)
 {
-    if (data == nullptr || numBytes == 0 || numBytes > maxPayloadBytes)
+    if (data == nullptr || numBytes == 0 || numBytes > static_cast<size_t> (maxPayloadBytes))
         return false;
 
     const auto writeContainer = [&] (juce::OutputStream& stream) {
@@ -44,9 +45,9 @@ bool writeXml (const juce::XmlElement& xml, const juce::File& file)
 
 bool readBytes (const juce::File& file, juce::MemoryBlock& payload)
 {
-    juce::FileInputStream stream (file);
-    return readMagic (stream) && stream.readByte() == version
-        && PayloadScramble::readRest (stream, maxPayloadBytes, payload);
+    const auto stream = SafeReads::open (file, headerSize + maxPayloadBytes);
+    return readMagic (stream.get()) && stream->readByte() == version
+        && PayloadScramble::readRest (*stream, maxPayloadBytes, payload);
 }
 
 juce::String readText (const juce::File& file)
@@ -64,8 +65,7 @@ std::unique_ptr<juce::XmlElement> readXml (const juce::File& file)
 
 bool isBlobFile (const juce::File& file)
 {
-    juce::FileInputStream stream (file);
-    return readMagic (stream);
+    return readMagic (SafeReads::open (file, std::numeric_limits<juce::int64>::max()).get());
 }
 
 } // namespace Orvane::BlobFileCodec

@@ -10,6 +10,9 @@
 namespace Orvane::BlobFileCodec
 {
 
+/** A longer payload is neither written nor read. Only regular files are read. */
+inline constexpr juce::int64 maxPayloadBytes = 256 * 1024 * 1024;
+
 [[nodiscard]] bool writeBytes (const void* data, size_t numBytes, const juce::File& file);
 [[nodiscard]] bool writeText (const juce::String& text, const juce::File& file);
 [[nodiscard]] bool writeXml (const juce::XmlElement& xml, const juce::File& file);

@@ -1,6 +1,7 @@
 #include "model/files/SafeAudio.h"
 
 #include "model/files/BareAudioStream.h"
+#include "model/files/SafeFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,8 @@ namespace Orvane::SafeAudio
 {
 namespace
 {
+
+static_assert (maxFileBytes <= SafeFiles::maxCopyBytes, "An audio file that can be read can be copied too");
 
 constexpr int samplesPerRead = 65536;
 
@@ -81,10 +84,11 @@ std::optional<DecodedAudio> decode (juce::AudioFormatReader& reader, WatchedStre
 std::optional<DecodedAudio> read (const juce::AudioFormatManager& formats, const juce::File& file)
 {
     auto* format = formats.findFormatForFileExtension (file.getFileExtension());
-    auto ownedStream = std::make_unique<WatchedStream> (file);
+    auto ownedStream = std::make_unique<WatchedStream> (file, maxFileBytes);
     auto& stream = *ownedStream;
+    const auto fileSize = stream.getFileSize();
 
-    if (format == nullptr || ! file.existsAsFile())
+    if (format == nullptr || fileSize == 0)
         return {};
 
     try
@@ -97,8 +101,8 @@ std::optional<DecodedAudio> read (const juce::AudioFormatManager& formats, const
         // A WAV file may wrap Ogg Vorbis, for which its format hands out that format's reader.
         const auto isPlain = ! format->isCompressed() && reader->getFormatName() == format->getFormatName();
 
-        if (reader->lengthInSamples > file.getSize() * maxSamplesPerByte
-            || (isPlain && ! fitsInPlainFile (*reader, file.getSize())))
+        if (reader->lengthInSamples > fileSize * maxSamplesPerByte
+            || (isPlain && ! fitsInPlainFile (*reader, fileSize)))
             return {};
 
         return decode (*reader, stream, isPlain);

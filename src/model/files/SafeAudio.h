@@ -17,13 +17,18 @@ inline constexpr unsigned maxChannels = 64;
 /** Over all channels: that is 2 GiB of floats. */
 inline constexpr juce::int64 maxNumValues = 512 * 1024 * 1024;
 
+/** Room for that many values of 32 bits, and for all else that a file may hold. A longer file is not read. */
+inline constexpr juce::int64 maxFileBytes = 4 * maxNumValues + 1024 * 1024 * 1024;
+
 struct DecodedAudio
 {
     juce::AudioBuffer<float> buffer;
     double sampleRate = 0.0;
 };
 
-/** The whole file, with absurd values as 0. Nothing when it is unreadable, empty, cut short or too large. */
+/** The whole file, with absurd values as 0. Nothing when it is no regular file, or unreadable, empty, cut short or
+    too large.
+*/
 std::optional<DecodedAudio> read (const juce::AudioFormatManager& formats, const juce::File& file);
 
 bool isUsableSampleRate (double sampleRate) noexcept;

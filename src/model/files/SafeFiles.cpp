@@ -1,5 +1,7 @@
 #include "model/files/SafeFiles.h"
 
+#include "model/files/SafeReads.h"
+
 namespace Orvane::SafeFiles
 {
 namespace
@@ -46,17 +48,20 @@ bool writeXml (const juce::File& target, const juce::XmlElement& xml)
 
 bool copy (const juce::File& source, const juce::File& target)
 {
-    if (! source.existsAsFile())
-        return false;
+    const auto input = SafeReads::open (source, maxCopyBytes);
 
-    if (source == target)
-        return true;
+    if (input == nullptr || source == target)
+        return input != nullptr;
 
-    juce::FileInputStream input (source);
     const auto copyAll = [&] (juce::OutputStream& output)
-    { return output.writeFromInputStream (input, -1) == input.getTotalLength(); };
+    { return output.writeFromInputStream (*input, -1) == input->getTotalLength(); };
 
-    return input.openedOk() && write (target, copyAll);
+    return write (target, copyAll);
+}
+
+bool haveSameContent (const juce::File& a, const juce::File& b)
+{
+    return SafeReads::haveSameContent (a, b, maxCopyBytes);
 }
 
 bool move (const juce::File& source, const juce::File& target)

@@ -20,8 +20,14 @@ namespace Orvane::SafeFiles
 /** Writes the element in JUCE's default text format. */
 [[nodiscard]] bool writeXml (const juce::File& target, const juce::XmlElement& xml);
 
-/** Copies a file over the target. Copying a file onto itself succeeds. */
+/** The largest file that is copied or compared: more than any file that the instrument reads. */
+inline constexpr juce::int64 maxCopyBytes = 4LL * 1024 * 1024 * 1024;
+
+/** Copies a regular file of at most maxCopyBytes over the target. Copying such a file onto itself succeeds. */
 [[nodiscard]] bool copy (const juce::File& source, const juce::File& target);
+
+/** Whether both are regular files of at most maxCopyBytes that hold the same bytes. */
+bool haveSameContent (const juce::File& a, const juce::File& b);
 
 /** Renames a file or a folder within its volume. A file in a file's way is replaced. */
 [[nodiscard]] bool move (const juce::File& source, const juce::File& target);

@@ -34,13 +34,6 @@ bool isAtOrAbove (const Path& upper, const Path& lower)
     return std::mismatch (upper.begin(), upper.end(), lower.begin(), lower.end()).first == upper.end();
 }
 
-/** A pipe or a device also "exists as a file", and reading one may never end. */
-bool isOrdinaryFile (const juce::File& file)
-{
-    std::error_code error;
-    return std::filesystem::is_regular_file (SafeFiles::toPath (file), error);
-}
-
 class FolderCopy
 {
 public:
@@ -74,7 +67,7 @@ private:
         if (source.isDirectory())
             return copyFolder (source, target);
 
-        return isOrdinaryFile (source) && SafeFiles::copy (source, target);
+        return SafeFiles::copy (source, target);
     }
 
     bool wouldLoop (const Path& folder) const

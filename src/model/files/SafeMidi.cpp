@@ -1,5 +1,7 @@
 #include "model/files/SafeMidi.h"
 
+#include "model/files/SafeReads.h"
+
 #include <algorithm>
 #include <array>
 #include <bitset>
@@ -128,13 +130,10 @@ juce::MidiMessageSequence makeSequence (const Messages& messages, TickClock cloc
 
 std::optional<juce::MidiMessageSequence> read (const juce::File& file)
 {
-    if (! file.existsAsFile() || file.getSize() > maxFileSize)
-        return {};
-
-    juce::FileInputStream stream (file);
+    const auto stream = SafeReads::open (file, maxFileSize);
     juce::MidiFile midiFile;
 
-    if (! stream.openedOk() || ! midiFile.readFrom (stream, false))
+    if (stream == nullptr || ! midiFile.readFrom (*stream, false))
         return {};
 
     const TickClock clock (midiFile.getTimeFormat());

@@ -15,7 +15,7 @@ namespace Orvane::SafeMidi
 inline constexpr juce::int64 maxFileSize = 4 * 1024 * 1024;
 
 /** The events of all tracks in one sorted sequence, with finite time stamps in seconds; nothing when the file
-    is missing, too large or no MIDI file. Its getEndTime() is the file's last time stamp.
+    is missing, no regular file, too large or no MIDI file. Its getEndTime() is the file's last time stamp.
 
     A note that is struck again while it sounds gets a note-off first, so there is no need for updateMatchedPairs.
     Whatever is not a well-formed channel message only counts for the timing and is kept as an empty meta event:

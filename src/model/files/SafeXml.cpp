@@ -1,5 +1,7 @@
 #include "model/files/SafeXml.h"
 
+#include "model/files/SafeReads.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -121,8 +123,8 @@ std::unique_ptr<juce::XmlElement> parse (const juce::String& text)
 
 std::unique_ptr<juce::XmlElement> parse (const juce::File& file)
 {
-    constexpr juce::int64 maxFileBytes = 256 * 1024 * 1024;
-    return file.getSize() <= maxFileBytes ? parse (file.loadFileAsString()) : nullptr;
+    const auto text = SafeReads::readText (file, maxFileBytes);
+    return text.has_value() ? parse (*text) : nullptr;
 }
 
 juce::ValueTree readTree (const juce::File& file)

@@ -13,6 +13,9 @@ namespace Orvane::SafeXml
 
 inline constexpr int maxDepth = 64;
 
+/** Only a regular file of at most this size is read. */
+inline constexpr juce::int64 maxFileBytes = 256 * 1024 * 1024;
+
 /** Null when the text is refused or is no XML. */
 std::unique_ptr<juce::XmlElement> parse (const juce::String& text);
 std::unique_ptr<juce::XmlElement> parse (const juce::File& file);

@@ -3,6 +3,7 @@
 #include "model/files/PayloadScramble.h"
 #include "model/files/SafeAudio.h"
 #include "model/files/SafeFiles.h"
+#include "model/files/SafeReads.h"
 
 #include <array>
 #include <bit>
@@ -28,7 +29,7 @@ constexpr float int16FullScale = 32767.0f;
 constexpr int samplesPerPiece = 32 * 1024;
 
 /** Audio that does not compress grows by far less than this. */
-constexpr auto maxCompressedBytes = 2 * maxPayloadBytes;
+constexpr auto maxCompressedBytes = maxFileBytes - static_cast<juce::int64> (headerSize);
 
 bool hasValidSize (const Sample& info) noexcept
 {
@@ -55,15 +56,15 @@ juce::Uuid readId (juce::InputStream& stream)
     return juce::String::createStringFromData (field.data(), static_cast<int> (textSize)).trim();
 }
 
-std::optional<Mode> readHeader (juce::FileInputStream& stream, Sample& info)
+std::optional<Mode> readHeader (juce::InputStream* stream, const juce::File& file, Sample& info)
 {
     std::array<char, headerSize> header {};
 
-    if (! stream.openedOk()
-        || stream.read (header.data(), static_cast<int> (headerSize)) != static_cast<int> (headerSize))
+    if (stream == nullptr
+        || stream->read (header.data(), static_cast<int> (headerSize)) != static_cast<int> (headerSize))
         return {};
 
-    info.name = stream.getFile().getFileNameWithoutExtension();
+    info.name = file.getFileNameWithoutExtension();
 
     for (const auto mode : { Mode::float32, Mode::compressedInt16 })
         if (parseHeader (header.data(), headerSize, mode, info))
@@ -140,14 +141,14 @@ Audio readCompressedPayload (juce::InputStream& stream, const Sample& info)
 
 bool readSampleFile (const juce::File& file, Sample& info, std::unique_ptr<juce::AudioBuffer<float>>& buffer)
 {
-    juce::FileInputStream stream (file);
+    const auto stream = SafeReads::open (file, maxFileBytes);
     auto found = info;
-    const auto mode = readHeader (stream, found);
+    const auto mode = readHeader (stream.get(), file, found);
 
     if (! mode)
         return false;
 
-    auto audio = mode == Mode::float32 ? readFloatPayload (stream, found) : readCompressedPayload (stream, found);
+    auto audio = mode == Mode::float32 ? readFloatPayload (*stream, found) : readCompressedPayload (*stream, found);
 
     if (audio == nullptr)
         return false;
@@ -159,10 +160,10 @@ bool readSampleFile (const juce::File& file, Sample& info, std::unique_ptr<juce:
 
 bool readSampleHeader (const juce::File& file, Sample& info)
 {
-    juce::FileInputStream stream (file);
+    const auto stream = SafeReads::open (file, maxFileBytes);
     auto found = info;
 
-    if (! readHeader (stream, found) || found.id.isNull())
+    if (! readHeader (stream.get(), file, found) || found.id.isNull())
         return false;
 
     info = std::move (found);

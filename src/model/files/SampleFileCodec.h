@@ -21,6 +21,9 @@ inline constexpr int maxChannels = 64;
 inline constexpr juce::int64 maxLength = 691'200'000;
 inline constexpr juce::int64 maxPayloadBytes = 256 * 1024 * 1024;
 
+/** Room for a compressed payload of audio that does not compress. A longer file is not read. */
+inline constexpr juce::int64 maxFileBytes = static_cast<juce::int64> (headerSize) + 2 * maxPayloadBytes;
+
 enum class Mode : juce::uint8
 {
     float32 = 1,
@@ -28,7 +31,7 @@ enum class Mode : juce::uint8
 };
 
 /** Gives the record the file's id, name, rate and size, and the buffer its audio, with absurd values as 0.
-    A failure changes neither.
+    A failure changes neither. Only a regular file of at most maxFileBytes is read.
 */
 [[nodiscard]] bool readSampleFile (const juce::File& file, Sample& info,
                                    std::unique_ptr<juce::AudioBuffer<float>>& buffer);

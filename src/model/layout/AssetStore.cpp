@@ -1,6 +1,7 @@
 #include "model/layout/AssetStore.h"
 
 #include "model/files/BlobFileCodec.h"
+#include "model/files/SafeReads.h"
 #include "model/layout/SafeImages.h"
 
 namespace Orvane::AssetStore
@@ -8,15 +9,10 @@ namespace Orvane::AssetStore
 
 juce::MemoryBlock readImageBytes (const juce::File& file)
 {
-    constexpr juce::int64 maxFileBytes = 256 * 1024 * 1024;
+    if (juce::MemoryBlock payload; BlobFileCodec::readBytes (file, payload))
+        return payload;
 
-    // A pipe or a device, which could be read for ever, has no size.
-    if (! file.existsAsFile() || file.getSize() < 1 || file.getSize() > maxFileBytes)
-        return {};
-
-    juce::MemoryBlock bytes;
-    return BlobFileCodec::readBytes (file, bytes) || file.loadFileAsData (bytes) ? std::move (bytes)
-                                                                                 : juce::MemoryBlock();
+    return SafeReads::readBytes (file, maxImageFileBytes).value_or (juce::MemoryBlock());
 }
 
 juce::Image decodeImage (const void* data, size_t numBytes)

@@ -31,6 +31,9 @@ inline constexpr auto defaultBypassButtonImage = "Knobs/Bypass_btn.png";
 juce::File resolveAssetFile (const juce::String& reference, const juce::File& projectFile,
                              const juce::File& bundleRoot);
 
+/** A longer image file is not read, nor one that is no regular file. */
+inline constexpr juce::int64 maxImageFileBytes = 256 * 1024 * 1024;
+
 /** The bytes of an image file, unwrapped if it is a blob. */
 juce::MemoryBlock readImageBytes (const juce::File& file);
 

@@ -35,13 +35,13 @@ juce::File findStoredFile (const juce::File& folder, const juce::Uuid& id)
 
 bool store (const juce::File& source, const juce::File& target)
 {
-    return (target.existsAsFile() && source.hasIdenticalContentTo (target)) || SafeFiles::copy (source, target);
+    return SafeFiles::haveSameContent (source, target) || SafeFiles::copy (source, target);
 }
 
 bool isCopyOfAny (const juce::File& file, const juce::Array<juce::File>& others)
 {
     return std::any_of (others.begin(), others.end(),
-                        [&] (const auto& other) { return file.hasIdenticalContentTo (other); });
+                        [&] (const auto& other) { return SafeFiles::haveSameContent (file, other); });
 }
 
 /** The id under which a file is stored; the null id for a file with an ordinary name. */

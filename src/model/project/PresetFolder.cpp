@@ -25,7 +25,7 @@ juce::File getNamesake (const juce::File& file, const juce::File& folder)
 bool copyInto (const juce::File& file, const juce::File& folder)
 {
     const auto target = getNamesake (file, folder);
-    return file.hasIdenticalContentTo (target) || SafeFiles::copy (file, target);
+    return SafeFiles::haveSameContent (file, target) || SafeFiles::copy (file, target);
 }
 
 bool isNewerThanNamesake (const juce::File& file, const juce::File& folder)

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#if ! JUCE_WINDOWS
+    #include <sys/stat.h>
+#endif
+
 namespace Orvane::Testing
 {
 
@@ -25,9 +29,17 @@ TEST (SafeFiles, AFailureLeavesEverythingAsItWas)
     EXPECT_FALSE (SafeFiles::copy (scratch ("missing"), target));
     EXPECT_FALSE (SafeFiles::copy (target, scratch ("folder")));
     EXPECT_FALSE (SafeFiles::copy (target, scratch ("missing/copy")));
+    auto expected = juce::String ("folder, target");
+
+#if ! JUCE_WINDOWS
+    // Nothing would ever come out of it.
+    ASSERT_EQ (mkfifo (scratch ("pipe").getFullPathName().toRawUTF8(), 0600), 0);
+    EXPECT_FALSE (SafeFiles::copy (scratch ("pipe"), target));
+    expected = "folder, pipe, target";
+#endif
 
     EXPECT_EQ (target.loadFileAsString(), "earlier");
-    EXPECT_EQ (listFolder (scratch()), "folder, target");
+    EXPECT_EQ (listFolder (scratch()), expected);
 }
 
 } // namespace Orvane::Testing
