@@ -2,6 +2,7 @@
 
 #include "model/files/SafeFolders.h"
 #include "model/files/SafeNames.h"
+#include "model/files/TemporaryFolders.h"
 #include "model/project/FolderNames.h"
 #include "model/project/PackFolder.h"
 #include "model/project/PresetFolder.h"
@@ -134,8 +135,7 @@ private:
     juce::File projectSamplesFolder;
 
     const juce::File root =
-        juce::File::getSpecialLocation (juce::File::tempDirectory)
-            .getChildFile ("orvane_pack_" + juce::String (juce::Random::getSystemRandom().nextInt64()));
+        TemporaryFolders::choose ("orvane_pack_" + juce::String (juce::Random::getSystemRandom().nextInt64()));
     juce::StringArray presetNames;
     juce::ValueTree allSamples { Id::Samples };
 

@@ -1,5 +1,7 @@
 #include "model/files/AppFolders.h"
 
+#include "model/files/TemporaryFolders.h"
+
 namespace Orvane::AppFolders
 {
 namespace
@@ -25,9 +27,9 @@ juce::File getUserData()
     return getUserFolder (juce::File::userApplicationDataDirectory, "AppData").getChildFile (ownFolderName);
 }
 
-juce::File getTemporary()
+juce::File getTemporary (const juce::StringArray& pathsBelow)
 {
-    return juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile (ownFolderName);
+    return TemporaryFolders::choose (ownFolderName, pathsBelow);
 }
 
 juce::File getDocuments()

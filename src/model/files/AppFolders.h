@@ -14,8 +14,10 @@ inline constexpr auto homeVariable = "ORVANE_HOME";
 /** "Orvane VST" in the user's roaming application data: user presets, packs and shared skins. */
 juce::File getUserData();
 
-/** "Orvane VST" in the temporary folder: the authoring session. */
-juce::File getTemporary();
+/** "Orvane VST" in the temporary folder, for the authoring session, or a private folder in its place when it or a
+    folder along the paths below it cannot be used safely (TemporaryFolders). Created.
+*/
+juce::File getTemporary (const juce::StringArray& pathsBelow);
 
 juce::File getDocuments();
 juce::File getDesktop();

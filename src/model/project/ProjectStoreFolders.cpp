@@ -13,11 +13,20 @@ namespace Orvane
 namespace
 {
 
-constexpr auto instrumentSession = "Session";
+constexpr auto instrumentSession = "Session", packSession = "Session_Pack",
+               instrumentBackup = "Session_Instrument_Backup";
+
+/** The session's folders below "Orvane VST" in the temporary folder, each of which decides where that lies. */
+const juce::StringArray sessionFolders {
+    juce::String (instrumentSession) + "/" + FolderNames::presets,
+    juce::String (instrumentSession) + "/" + FolderNames::midi,
+    juce::String (packSession) + "/" + FolderNames::presets,
+    juce::String (instrumentBackup) + "/" + FolderNames::presets,
+};
 
 juce::File getSessionFolder (const char* session, const char* content)
 {
-    return AppFolders::getTemporary().getChildFile (session).getChildFile (content);
+    return AppFolders::getTemporary (sessionFolders).getChildFile (session).getChildFile (content);
 }
 
 bool holdsAFile (const juce::File& folder)
@@ -44,12 +53,12 @@ juce::File ProjectStore::getSessionPresetsFolder()
 
 juce::File ProjectStore::getPackSessionPresetsFolder()
 {
-    return getSessionFolder ("Session_Pack", FolderNames::presets);
+    return getSessionFolder (packSession, FolderNames::presets);
 }
 
 juce::File ProjectStore::getInstrumentBackupPresetsFolder()
 {
-    return getSessionFolder ("Session_Instrument_Backup", FolderNames::presets);
+    return getSessionFolder (instrumentBackup, FolderNames::presets);
 }
 
 juce::File ProjectStore::getSessionMidiFolder()

@@ -2,6 +2,7 @@
 
 #include "model/files/SafeFiles.h"
 #include "model/files/SafeNames.h"
+#include "model/files/TemporaryFolders.h"
 #include "ui/dialogs/FramelessDialogWindow.h"
 
 namespace Orvane
@@ -23,7 +24,7 @@ juce::String makeDragFileName (const juce::String& demoName)
 
 juce::File getDragFolder()
 {
-    return juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("OrvaneVST/MidiDrag");
+    return TemporaryFolders::choose ("OrvaneVST", { "MidiDrag" }).getChildFile ("MidiDrag");
 }
 
 } // namespace

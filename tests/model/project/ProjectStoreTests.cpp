@@ -3,6 +3,10 @@
 #include "model/records/ParameterIds.h"
 #include "support/BundleFixture.h"
 
+#if ! JUCE_WINDOWS
+    #include <unistd.h>
+#endif
+
 namespace Orvane::Testing
 {
 namespace
@@ -36,6 +40,37 @@ TEST (ProjectStore, StartsWithTheDefaultsAndAnEmptySessionFolder)
     EXPECT_EQ ((double) store.getParameters()[ParamId::masterVolume], (double) 0.7f);
     EXPECT_FALSE (store.isDirty());
 }
+
+#if ! JUCE_WINDOWS
+TEST (ProjectStore, EmptiesNoFolderThroughALinkInItsSessionFolder)
+{
+    const auto temporary = juce::File::getSpecialLocation (juce::File::tempDirectory);
+    const auto mine = scratch ("Mine");
+
+    for (const auto* level : { "Orvane VST", "Orvane VST/Session", "Orvane VST/Session/Presets" })
+    {
+        temporary.deleteRecursively();
+        const auto link = temporary.getChildFile (level);
+        ASSERT_TRUE (link.getParentDirectory().createDirectory() && mine.createDirectory());
+        ASSERT_TRUE (mine.createSymbolicLink (link, true));
+
+        // Whichever folder the link stands for, the user's presets lie in its place.
+        for (const auto* path : { "Kept.orvanepreset", "Presets/Kept.orvanepreset", "Session/Presets/Kept.orvanepreset",
+                                  "Midi/Kept.mid", "Session/Midi/Kept.mid" })
+            writeTextFile (mine.getChildFile (path), "kept");
+
+        ProjectStore store;
+        store.newProject();
+
+        const auto privateFolder = temporary.getChildFile ("Orvane VST-" + juce::String ((juce::int64) geteuid()));
+        EXPECT_EQ (ProjectStore::getSessionPresetsFolder().getFullPathName(),
+                   privateFolder.getChildFile ("Session/Presets").getFullPathName())
+            << level;
+        EXPECT_TRUE (ProjectStore::getSessionPresetsFolder().isDirectory()) << level;
+        EXPECT_EQ (mine.findChildFiles (juce::File::findFiles, true).size(), 5) << level;
+    }
+}
+#endif
 
 TEST (ProjectStore, ABundleInEitherFormSurvivesTheHostsState)
 {

@@ -99,4 +99,25 @@ TEST_F (MidiListDialog, NamesTheDraggedFileAfterTheDemo)
     EXPECT_TRUE (open ({ "Groove" }).makeDragFile (0) == scratch ("demo.mid"));
 }
 
+#if ! JUCE_WINDOWS
+TEST_F (MidiListDialog, WritesTheDraggedFileThroughNoLink)
+{
+    const auto mine = scratch ("Mine");
+
+    for (const auto& level : { dragFolder.getParentDirectory(), dragFolder })
+    {
+        dragFolder.getParentDirectory().deleteRecursively();
+        writeTextFile (mine.getChildFile ("Groove.mid"), "mine");
+        writeTextFile (mine.getChildFile ("MidiDrag/Groove.mid"), "mine");
+        ASSERT_TRUE (level.getParentDirectory().createDirectory() && mine.createSymbolicLink (level, true));
+
+        const auto file = open ({ "Groove" }).makeDragFile (0);
+        EXPECT_EQ (file.loadFileAsString(), "0") << level.getFileName();
+        EXPECT_FALSE (file.isAChildOf (mine) || file.isAChildOf (level)) << file.getFullPathName();
+        EXPECT_EQ (mine.getChildFile ("Groove.mid").loadFileAsString(), "mine");
+        EXPECT_EQ (mine.getChildFile ("MidiDrag/Groove.mid").loadFileAsString(), "mine");
+    }
+}
+#endif
+
 } // namespace Orvane::Testing
