@@ -2,6 +2,7 @@
 
 #include "model/files/SafeFiles.h"
 #include "model/files/SafeNames.h"
+#include "model/files/SafeReads.h"
 #include "model/files/TemporaryFolders.h"
 #include "ui/dialogs/FramelessDialogWindow.h"
 
@@ -36,7 +37,8 @@ juce::File MidiListPopupDialog::makeDragFile (int row) const
 
     const auto source = callbacks.getMidiFileForRow (row);
 
-    if (! source.existsAsFile())
+    // A host would wait for ever on a pipe.
+    if (! SafeReads::isRegularFile (source))
         return {};
 
     const auto folder = getDragFolder();

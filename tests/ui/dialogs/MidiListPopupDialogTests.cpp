@@ -3,6 +3,10 @@
 #include "support/Sandbox.h"
 #include "ui/dialogs/DialogFixture.h"
 
+#if ! JUCE_WINDOWS
+    #include <sys/stat.h>
+#endif
+
 namespace Orvane::Testing
 {
 namespace
@@ -15,7 +19,8 @@ struct MidiListDialog : public DialogFixture
         const MidiListPopupDialog::Callbacks callbacks {
             .onPlay = [this] (int row) { log.add ("play " + juce::String (row)); },
             .onStop = [this] { log.add ("stop"); },
-            .getMidiFileForRow = [] (int row) { return writeTextFile (scratch ("demo.mid"), juce::String (row)); },
+            .getMidiFileForRow = [this] (int row)
+            { return demoFile.exists() ? demoFile : writeTextFile (scratch ("demo.mid"), juce::String (row)); },
             .onLoopChanged = [this] (bool isOn) { log.add (isOn ? "loop" : "once"); },
             .isLooping = [] { return true; },
         };
@@ -24,6 +29,7 @@ struct MidiListDialog : public DialogFixture
     }
 
     const juce::File dragFolder = getMidiDragFolder();
+    juce::File demoFile; // when it exists, in place of one written for the row
     juce::StringArray log;
 };
 
@@ -117,6 +123,14 @@ TEST_F (MidiListDialog, WritesTheDraggedFileThroughNoLink)
         EXPECT_EQ (mine.getChildFile ("Groove.mid").loadFileAsString(), "mine");
         EXPECT_EQ (mine.getChildFile ("MidiDrag/Groove.mid").loadFileAsString(), "mine");
     }
+}
+
+TEST_F (MidiListDialog, DragsNoPipe)
+{
+    demoFile = scratch ("pipe.mid");
+    ASSERT_EQ (mkfifo (demoFile.getFullPathName().toRawUTF8(), 0600), 0);
+    EXPECT_EQ (open ({ "Groove" }).makeDragFile (0), juce::File());
+    EXPECT_EQ (listFolder (dragFolder), "");
 }
 #endif
 
