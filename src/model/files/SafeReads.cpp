@@ -18,7 +18,9 @@ namespace
 
 #if JUCE_WINDOWS
 
-/** Windows has no pipes or devices among a folder's files: the path's check is enough. */
+/** Windows has no pipes or devices among a folder's files: the path's check is enough. The stream ends where the
+    file ended when it was opened.
+*/
 std::unique_ptr<juce::InputStream> openRegular (const juce::File& file, juce::int64 maxBytes)
 {
     auto stream = std::make_unique<juce::FileInputStream> (file);

@@ -14,17 +14,28 @@
 
 namespace Orvane::Testing
 {
+namespace
+{
+
+/** The file, and a link to it where a user may make one: Windows leaves links to administrators. */
+std::vector<juce::File> withLinkTo (const juce::File& file)
+{
+    std::vector paths { file };
+
+#if ! JUCE_WINDOWS
+    const auto link = file.getSiblingFile ("link to " + file.getFileName());
+    EXPECT_TRUE (file.createSymbolicLink (link, false));
+    paths.push_back (link);
+#endif
+
+    return paths;
+}
+
+} // namespace
 
 TEST (SafeReads, GiveARegularFileWithinItsLimit)
 {
-    const auto file = writeTextFile (scratch ("file.txt"), "twelve bytes");
-    std::vector<juce::File> paths { file };
-
-#if ! JUCE_WINDOWS
-    ASSERT_TRUE (file.createSymbolicLink (paths.emplace_back (scratch ("link.txt")), false));
-#endif
-
-    for (const auto& path : paths)
+    for (const auto& path : withLinkTo (writeTextFile (scratch ("file.txt"), "twelve bytes")))
     {
         EXPECT_TRUE (SafeReads::isRegularFile (path));
         EXPECT_EQ (SafeReads::readText (path, 12), "twelve bytes");
@@ -82,12 +93,10 @@ TEST (SafeReads, OpenNoPipeOrDeviceAtAll)
 TEST (SafeReads, CompareRegularFilesWithinTheirLimit)
 {
     const auto file = writeTextFile (scratch ("file"), "same bytes");
-    const auto link = scratch ("link");
-    ASSERT_TRUE (file.createSymbolicLink (link, false));
 
     const std::tuple<juce::File, juce::int64, bool> cases[] {
         { writeTextFile (scratch ("copy"), "same bytes"), 10, true },
-        { link, 10, true },
+        { withLinkTo (file).back(), 10, true },
         { file, 10, true },
         { writeTextFile (scratch ("copy"), "same bytes"), 9, false },
         { writeTextFile (scratch ("other"), "some bytes"), 10, false },
