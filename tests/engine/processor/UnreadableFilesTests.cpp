@@ -30,10 +30,11 @@ const StandIn standIns[] {
       [] (const juce::File& file) { return juce::File ("/dev/zero").createSymbolicLink (file, true); } },
 };
 
-juce::File getSampleFile (const BundleFixture& bundle, int index, const juce::String& folder = "Samples")
+/** The container file of the bundle's first sample. */
+juce::File getFirstSampleFile (const BundleFixture& bundle)
 {
-    const auto id = bundle.samples.getChild (index)[Id::id].toString();
-    return bundle.folder.getChildFile (folder).getChildFile (id + SampleFileCodec::fileExtension);
+    const auto id = bundle.samples.getChild (0)[Id::id].toString();
+    return bundle.folder.getChildFile ("Samples").getChildFile (id + SampleFileCodec::fileExtension);
 }
 
 } // namespace
@@ -42,7 +43,7 @@ TEST_F (UnreadableFiles, AsASampleOfTheBundleLeaveItsZonesSilent)
 {
     for (const auto& standIn : standIns)
     {
-        ASSERT_TRUE (standIn.put (getSampleFile (bundle, 0)));
+        ASSERT_TRUE (standIn.put (getFirstSampleFile (bundle)));
 
         Instance instance;
         instance.prepare();
