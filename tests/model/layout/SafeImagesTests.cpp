@@ -27,22 +27,76 @@ juce::Image makeNoise()
     return image;
 }
 
+/** Red grows to the right and green downwards, smoothly enough that a JPEG keeps each pixel close. */
+juce::Image makeRamps()
+{
+    juce::Image image (juce::Image::RGB, 23, 17, false, juce::SoftwareImageType());
+
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            image.setPixelAt (x, y, juce::Colour ((juce::uint8) (x * 4), (juce::uint8) (y * 6), (juce::uint8) 0x60));
+
+    return image;
+}
+
+/** A PNG holds colours without their alpha multiplied in, so each pixel comes back multiplied again. */
+juce::Image afterPngRoundTrip (const juce::Image& argb)
+{
+    auto expected = argb.createCopy();
+    const juce::Image::BitmapData pixels (expected, juce::Image::BitmapData::readWrite);
+
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+        {
+            auto* pixel = reinterpret_cast<juce::PixelARGB*> (pixels.getPixelPointer (x, y));
+            pixel->unpremultiply();
+            pixel->premultiply();
+        }
+
+    return expected;
+}
+
+/** The largest difference of any channel of any pixel. */
+int compare (const juce::Image& image, const juce::Image& expected)
+{
+    int largest = 0;
+
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            for (const auto channel :
+                 { &juce::Colour::getAlpha, &juce::Colour::getRed, &juce::Colour::getGreen, &juce::Colour::getBlue })
+                largest = std::max (
+                    largest, std::abs ((image.getPixelAt (x, y).*channel)() - (expected.getPixelAt (x, y).*channel)()));
+
+    return largest;
+}
+
 } // namespace
 
-TEST (SafeImages, GiveThePixelsThatJuceGives)
+TEST (SafeImages, GiveThePixelsThatTheFileHolds)
 {
-    const auto opaque = makeNoise().convertedToFormat (juce::Image::RGB);
+    // Far below what a swapped channel or a mirrored row would differ by, but above what JPEG's compression loses here.
+    constexpr int jpegLoss = 8;
+    const auto noise = makeNoise();
+    const auto opaque = noise.convertedToFormat (juce::Image::RGB);
+    const auto ramps = makeRamps();
 
-    for (const auto& bytes :
-         { encodeImage (makeNoise()), encodeImage (opaque), encodeImage<juce::JPEGImageFormat> (opaque) })
+    const struct
     {
-        const auto expected = juce::ImageFileFormat::loadFrom (bytes.getData(), bytes.getSize());
-        const auto image = decode (bytes);
-        ASSERT_EQ (image.getBounds(), opaque.getBounds());
+        juce::MemoryBlock bytes;
+        juce::Image expected;
+        int tolerance;
+    } cases[] {
+        { encodeImage (noise), afterPngRoundTrip (noise), 0 },
+        { encodeImage (opaque), opaque, 0 },
+        { encodeImage<juce::JPEGImageFormat> (ramps), ramps, jpegLoss },
+    };
 
-        for (int y = 0; y < image.getHeight(); ++y)
-            for (int x = 0; x < image.getWidth(); ++x)
-                ASSERT_EQ (image.getPixelAt (x, y), expected.getPixelAt (x, y));
+    for (const auto& row : cases)
+    {
+        const auto image = decode (row.bytes);
+        ASSERT_EQ (image.getBounds(), row.expected.getBounds());
+        EXPECT_LE (compare (image, row.expected), row.tolerance) << (&row - cases);
     }
 }
 
