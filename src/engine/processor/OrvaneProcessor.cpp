@@ -23,6 +23,14 @@ juce::StringArray getWatchedParameterIds()
     return ids;
 }
 
+/** JUCE 8's parameter state keeps a listener list for each parameter, which allocates the first time that it calls
+    its listeners. Here that happens at once, rather than in the first block in which the host moves the parameter.
+    The value stays as it is. */
+void callListenersOnce (juce::AudioProcessorParameter& parameter)
+{
+    parameter.sendValueChangedMessageToListeners (parameter.getValue());
+}
+
 /** A wheel that returns to rest during a load must not leave the new sound out of tune. */
 void followPitchWheel (SoundEngine& engine, const juce::MidiBuffer& midi)
 {
@@ -41,7 +49,10 @@ OrvaneProcessor::OrvaneProcessor (const juce::File& moduleToSearchFrom)
       deferredWork (deferredWorkIntervalMs, [this] { handleDeferredWork(); })
 {
     for (const auto& id : getWatchedParameterIds())
+    {
         parameters.addParameterListener (id, this);
+        callListenersOnce (*parameters.getParameter (id));
+    }
 
     engine->setTuneProvider ([tune = &hostParameters[ParamId::tune]] { return tune->get(); });
 }
