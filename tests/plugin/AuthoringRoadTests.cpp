@@ -1,5 +1,6 @@
 #include "packs/ExpansionPackExport.h"
 #include "plugin/PluginFixture.h"
+#include "support/BundleFixture.h"
 #include "support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -27,19 +28,10 @@ constexpr int semitonesAboveRoot = 2;
 
 juce::File writeRecording (const Recording& recording)
 {
-    const auto file = scratch ("recordings").getChildFile (recording.fileName);
+    constexpr int bitsPerSample = 16;
     const auto audio = sine (recording.hertz, recording.sampleRate, (int) recording.sampleRate);
-    file.create();
-
-    juce::AudioFormatManager formats;
-    formats.registerBasicFormats();
-
-    const std::unique_ptr<juce::AudioFormatWriter> writer (
-        formats.findFormatForFileExtension (file.getFileExtension())
-            ->createWriterFor (file.createOutputStream().release(), recording.sampleRate, 2, 16, {}, 0));
-
-    EXPECT_TRUE (writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples()));
-    return file;
+    return writeAudioFile (scratch ("recordings").getChildFile (recording.fileName), audio, recording.sampleRate,
+                           bitsPerSample);
 }
 
 void importAndMapRecordings (ProjectStore& store)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/files/AudioEncoding.h"
 #include "model/files/BlobFileCodec.h"
 #include "model/files/SampleFileCodec.h"
 #include "model/project/ProjectStore.h"
@@ -40,16 +41,10 @@ inline juce::File writeAudioFile (const juce::File& file, const juce::AudioBuffe
 {
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
-    juce::MemoryBlock bytes;
-
-    std::unique_ptr<juce::AudioFormatWriter> writer (
-        formats.findFormatForFileExtension (file.getFileExtension())
-            ->createWriterFor (new juce::MemoryOutputStream (bytes, false), sampleRate,
-                               (unsigned) audio.getNumChannels(), bitsPerSample, {}, 0));
-    EXPECT_TRUE (writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples()));
-    writer.reset();
-
-    return writeBinaryFile (file, bytes);
+    const auto bytes = AudioEncoding::encode (*formats.findFormatForFileExtension (file.getFileExtension()), audio,
+                                              sampleRate, bitsPerSample);
+    EXPECT_TRUE (bytes.has_value());
+    return writeBinaryFile (file, bytes.value_or (juce::MemoryBlock()));
 }
 
 /** Writes a MIDI file, with its folders, that holds one note from 0 s to 0.5 s and ends at 1 s. */

@@ -1,5 +1,6 @@
 #include "host/Renderer.h"
 
+#include "model/files/AudioEncoding.h"
 #include "model/files/SafeFiles.h"
 #include "model/files/SafeMidi.h"
 
@@ -12,14 +13,10 @@ namespace
 
 bool writeWav (const juce::AudioBuffer<float>& audio, double sampleRate, const juce::File& file)
 {
-    juce::MemoryBlock bytes;
-    std::unique_ptr<juce::AudioFormatWriter> writer (
-        juce::WavAudioFormat().createWriterFor (new juce::MemoryOutputStream (bytes, false), sampleRate,
-                                                static_cast<unsigned> (audio.getNumChannels()), 24, {}, 0));
-
-    const auto encoded = writer != nullptr && writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
-    writer.reset();
-    return encoded && SafeFiles::writeBytes (file, bytes.getData(), bytes.getSize());
+    constexpr int bitsPerSample = 24;
+    juce::WavAudioFormat wav;
+    const auto bytes = AudioEncoding::encode (wav, audio, sampleRate, bitsPerSample);
+    return bytes && SafeFiles::writeBytes (file, bytes->getData(), bytes->getSize());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "model/project/SamplePool.h"
 
+#include "model/files/AudioEncoding.h"
 #include "model/files/SafeAudio.h"
 #include "model/files/SafeFiles.h"
 #include "model/files/SafeFolders.h"
@@ -13,23 +14,11 @@ namespace
 
 constexpr int wavBitsPerSample = 24;
 
-bool encodeAsWav (const SampleEntry& entry, juce::MemoryBlock& bytes)
-{
-    auto stream = std::make_unique<juce::MemoryOutputStream> (bytes, false);
-    const std::unique_ptr<juce::AudioFormatWriter> writer (juce::WavAudioFormat().createWriterFor (
-        stream.get(), entry.info.sampleRate, static_cast<unsigned> (entry.info.numChannels), wavBitsPerSample, {}, 0));
-
-    if (writer == nullptr)
-        return false;
-
-    juce::ignoreUnused (stream.release()); // The writer owns it now.
-    return writer->writeFromAudioSampleBuffer (*entry.buffer, 0, entry.buffer->getNumSamples());
-}
-
 bool writeWavFile (const SampleEntry& entry, const juce::File& file)
 {
-    juce::MemoryBlock bytes;
-    return encodeAsWav (entry, bytes) && SafeFiles::writeBytes (file, bytes.getData(), bytes.getSize());
+    juce::WavAudioFormat wav;
+    const auto bytes = AudioEncoding::encode (wav, *entry.buffer, entry.info.sampleRate, wavBitsPerSample);
+    return bytes && SafeFiles::writeBytes (file, bytes->getData(), bytes->getSize());
 }
 
 bool writeContainerFile (const SampleEntry& entry, const juce::File& file)
