@@ -34,7 +34,8 @@ target_compile_definitions(orvane_juce
         JUCE_VST3_CAN_REPLACE_VST2=0
         JUCE_WEB_BROWSER=0)
 
-# Distributions ship JUCE without its own copies of the codecs.
+# Distributions ship JUCE without its own copies of the codecs, so it calls the system's. Upstream JUCE compiles its
+# copies into namespaces of its own, which leaves the system's libpng and libjpeg to our image decoder alone.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     find_package(PkgConfig REQUIRED)
     pkg_check_modules(codecs REQUIRED IMPORTED_TARGET zlib libpng libjpeg flac vorbis vorbisfile vorbisenc ogg)
