@@ -44,12 +44,17 @@ PackOperationResult reportMismatch (const PackManifest& manifest, const juce::St
 }
 
 /** Where an installed version waits while a new one takes its place: a staging folder whose name ends with that of
-    the pack's folder, after a blank.
+    the pack's folder, after a blank. Where the file system could not hold so long a name, the staging folder's own
+    name does, and the version's manifest tells where it belongs.
 */
 juce::File pickSetAsideFolder (const juce::File& home)
 {
-    return SafeNames::getChild (home.getParentDirectory(),
-                                pickStagingFolder (home.getParentDirectory()).getFileName() + " " + home.getFileName());
+    constexpr auto longestFileName = 255;
+    const auto staging = pickStagingFolder (home.getParentDirectory());
+    const auto named = staging.getFileName() + " " + home.getFileName();
+
+    return named.getNumBytesAsUTF8() <= longestFileName ? SafeNames::getChild (home.getParentDirectory(), named)
+                                                        : staging;
 }
 
 /** The pack folder that a set-aside version belongs to; no file for any other folder. */

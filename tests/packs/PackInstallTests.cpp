@@ -287,6 +287,17 @@ TEST (PackInstall, AnInterruptedReplacementGivesTheInstalledVersionBack)
 }
 
 #if ! JUCE_WINDOWS
+TEST (PackInstall, ReplacesAPackOfTheLongestName)
+{
+    // The longest name that a folder may have leaves no room for the staging folder's number beside it. (On Windows,
+    // whose paths hold at most 260 characters in all, no such folder can be made.)
+    const auto longName = juce::String::repeatedString ("n", 255);
+    ASSERT_TRUE (install (makePack (longName).addText ("version", "1").toArchive()).success);
+    EXPECT_TRUE (install (makePack (longName).addText ("version", "2").toArchive()).success);
+    EXPECT_EQ (listFolder (expansions()), longName);
+    EXPECT_EQ (readVersion (longName), "2");
+}
+
 TEST (PackInstall, AFailedMoveOrRemovalNeverCostsThePack)
 {
     const auto version2 =
