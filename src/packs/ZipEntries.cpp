@@ -2,6 +2,8 @@
 
 #include "model/files/SafeReads.h"
 
+#include <zlib.h>
+
 #include <array>
 #include <optional>
 #include <span>
@@ -202,32 +204,9 @@ std::vector<Entry> readEntries (juce::InputStream& stream, const Directory& dire
     return bytesLeft == 0 ? entries : std::vector<Entry>();
 }
 
-constexpr auto crcTable = []
-{
-    constexpr juce::uint32 polynomial = 0xedb88320;
-    std::array<juce::uint32, 256> table {};
-
-    for (juce::uint32 byte = 0; byte < table.size(); ++byte)
-    {
-        auto remainder = byte;
-
-        for (int bit = 0; bit < 8; ++bit)
-            remainder = (remainder >> 1) ^ ((remainder & 1) != 0 ? polynomial : 0);
-
-        table[byte] = remainder;
-    }
-
-    return table;
-}();
-
 juce::uint32 updateCrc (juce::uint32 crc, std::span<const juce::uint8> bytes)
 {
-    crc = ~crc;
-
-    for (const auto byte : bytes)
-        crc = crcTable[(crc ^ byte) & 0xff] ^ (crc >> 8);
-
-    return ~crc;
+    return static_cast<juce::uint32> (::crc32 (crc, bytes.data(), static_cast<uInt> (bytes.size())));
 }
 
 } // namespace
