@@ -10,7 +10,8 @@
 
     A pack is a folder with a manifest and a "Presets" folder, and it travels as a zip archive of that folder.
     Packs come from anywhere, so no name or size in one is believed. Reading never fails: it gives an empty
-    record, an empty list or a null image, on any thread. Installs into one instrument must not overlap.
+    record, an empty list or a null image, on any thread. Installs, removals and listings may overlap, in one process
+    or several, and any of them may die: no listing shows a pack before its install is done (StagingFolders).
 */
 namespace Orvane::ExpansionPackArchive
 {
@@ -20,8 +21,8 @@ inline constexpr auto packFileExtension = ".orvanepack";
 /** The folder beside the installed packs that holds the user's changed copies of their presets. */
 inline constexpr auto userOverridesFolderName = "UserOverrides";
 
-/** How the name of a folder starts that an install works in. One that holds an installed version while a new one
-    takes its place has a blank and the name of the pack's folder after its number.
+/** How the name of a folder starts that an install or a removal works in. Listing skips every folder so named, but
+    only those that carry the plug-in's mark are ever moved or removed.
 */
 inline constexpr auto stagingFolderPrefix = "_install_staging_";
 
@@ -87,7 +88,8 @@ juce::Image fitImage (const juce::Image& image, int maxSize);
 // Installing and removing
 
 /** Installs a pack file or a copy of a folder. An installed pack of that name stays until the new one is whole, and
-    comes back at the next listing should the process end before.
+    comes back at the next listing should the process end before. The Expansions folder's lock is taken to move the
+    pack into place, not while it is unpacked.
 */
 PackOperationResult installPack (const juce::File& source, const juce::String& instrumentName,
                                  bool ignorePluginMismatch);
@@ -103,10 +105,10 @@ ZipEntries::Unpacked unpackArchive (const juce::File& archive, const juce::File&
 /** The file inside the folder that an entry's name leads to; no file when it leads anywhere else. */
 juce::File resolveEntryTarget (const juce::File& targetFolder, const juce::String& entryName);
 
-/** Gives back each installed version that an interrupted install had set aside, and removes those that a finished
-    install could not. Listing and installing do this first.
+/** Removes what installs and removals that died left, and gives back each installed version that an install had set
+    aside when it died before the new one was in place. Listing and installing do this first.
 */
-void settleSetAsideVersions (const juce::File& expansionsFolder);
+void settleLeftovers (const juce::File& expansionsFolder);
 
 /** Copies all that is in a folder into another, stopping at the first failure.
     Links that lead back up, and the target itself if it lies inside the source, are left out.
@@ -115,5 +117,9 @@ void settleSetAsideVersions (const juce::File& expansionsFolder);
 
 /** Removes a folder with its contents, without following links. */
 void deleteFolder (const juce::File& packFolder);
+
+/** Removes an installed pack: it leaves the list at once, under the Expansions folder's lock, and its files go after.
+ */
+void removeInstalledPack (const juce::File& packFolder);
 
 } // namespace Orvane::ExpansionPackArchive

@@ -4,6 +4,7 @@
 #include "model/files/SafeFolders.h"
 #include "model/files/SafeNames.h"
 #include "model/files/SafeXml.h"
+#include "packs/StagingFolders.h"
 
 namespace Orvane::ExpansionPackArchive
 {
@@ -12,19 +13,17 @@ namespace
 
 constexpr auto installFailedMessage = "Failed to install expansion pack.";
 
-juce::File pickStagingFolder (const juce::File& expansions)
+/** Of a folder only the pack is copied, so that picking a wrong one costs no time, and none of the staging folder. */
+ZipEntries::Unpacked bringInto (const StagingFolders::OwnFolder& staging, const juce::File& source)
 {
-    return expansions.getChildFile (stagingFolderPrefix + juce::String (juce::Random::getSystemRandom().nextInt64()));
-}
+    const auto content = staging.getContent();
 
-/** Of a folder only the pack is copied, so that picking a wrong one costs no time. */
-ZipEntries::Unpacked bringInto (const juce::File& staging, const juce::File& source)
-{
     if (source.isDirectory())
-        return copyFolderContents (findPackRoot (source), staging) ? ZipEntries::Unpacked::whole
-                                                                   : ZipEntries::Unpacked::damaged;
+        return SafeFolders::copyContents (findPackRoot (source), content, staging.getFolder())
+                 ? ZipEntries::Unpacked::whole
+                 : ZipEntries::Unpacked::damaged;
 
-    return isPackFile (source) ? unpackArchive (source, staging) : ZipEntries::Unpacked::damaged;
+    return isPackFile (source) ? unpackArchive (source, content) : ZipEntries::Unpacked::damaged;
 }
 
 bool isForAnotherInstrument (const PackManifest& manifest, const juce::String& instrumentName)
@@ -43,72 +42,10 @@ PackOperationResult reportMismatch (const PackManifest& manifest, const juce::St
     return result;
 }
 
-/** Where an installed version waits while a new one takes its place: a staging folder whose name ends with that of
-    the pack's folder, after a blank. Where the file system could not hold so long a name, the staging folder's own
-    name does, and the version's manifest tells where it belongs.
-*/
-juce::File pickSetAsideFolder (const juce::File& home)
-{
-    constexpr auto longestFileName = 255;
-    const auto staging = pickStagingFolder (home.getParentDirectory());
-    const auto named = staging.getFileName() + " " + home.getFileName();
-
-    return named.getNumBytesAsUTF8() <= longestFileName ? SafeNames::getChild (home.getParentDirectory(), named)
-                                                        : staging;
-}
-
-/** The pack folder that a set-aside version belongs to; no file for any other folder. */
-juce::File findHome (const juce::File& setAside)
-{
-    const auto name = setAside.getFileName();
-    const auto homeName = name.fromFirstOccurrenceOf (" ", false, false);
-
-    if (! name.startsWith (stagingFolderPrefix) || homeName.isEmpty() || isReservedFolderName (homeName))
-        return {};
-
-    const auto home = SafeNames::getChild (setAside.getParentDirectory(), homeName);
-    return home.getParentDirectory() == setAside.getParentDirectory() ? home : juce::File();
-}
-
 juce::File getHome (const juce::File& expansions, const PackManifest& manifest)
 {
     const auto name = sanitisePackName (manifest.name);
     return SafeNames::getChild (expansions, isReservedFolderName (name) ? "Pack " + name : name);
-}
-
-/** A staging folder named by its number alone: one being filled now, or an installed version that an earlier
-    release set aside.
-*/
-bool isUnnamedStagingFolder (const juce::File& folder)
-{
-    const auto number = folder.getFileName().fromFirstOccurrenceOf (stagingFolderPrefix, false, false);
-    return folder.getFileName().startsWith (stagingFolderPrefix)
-        && number.trimCharactersAtStart ("-").containsOnly ("0123456789") && number.isNotEmpty();
-}
-
-/** Such a version carries no folder name, but its manifest tells where it belongs. It comes back only where nothing
-    stands in its place, since another instance's install may be filling a folder of that name.
-*/
-void recoverUnnamed (const juce::File& folder)
-{
-    if (! isUnnamedStagingFolder (folder) || ! isPackFolder (folder))
-        return;
-
-    const auto xml = SafeXml::parse (SafeNames::getChild (folder, PackManifest::fileName));
-    const auto home =
-        xml != nullptr ? getHome (folder.getParentDirectory(), PackManifest::fromXml (*xml)) : juce::File();
-
-    if (home != juce::File() && ! home.exists())
-        std::ignore = SafeFiles::move (folder, home);
-}
-
-/** A complete pack at home is the newer version, and makes the set-aside one a leftover; else that one comes back. */
-void settle (const juce::File& setAside, const juce::File& home)
-{
-    if (isPackFolder (home) || ! isPackFolder (setAside))
-        SafeFolders::remove (setAside);
-    else if (SafeFolders::remove (home))
-        std::ignore = SafeFiles::move (setAside, home);
 }
 
 /** A copy becomes a pack folder only once it is whole, since its manifest comes last. */
@@ -121,31 +58,40 @@ bool copyManifestLast (const juce::File& root, const juce::File& home)
         && SafeFiles::move (SafeNames::getChild (home, held), SafeNames::getChild (home, PackManifest::fileName));
 }
 
-/** Moves or else copies a finished pack home. An installed version waits aside until the new one is whole. */
-bool placeAtHome (const juce::File& root, const juce::File& home)
+/** Moves or else copies a finished pack home, under the Expansions folder's lock. An installed version waits aside
+    until the new one is whole.
+*/
+bool placeAtHome (StagingFolders::Hold& hold, const juce::File& root, const juce::File& home)
 {
     if (home.existsAsFile())
         home.deleteFile();
 
-    const auto setAside = home.isDirectory() ? pickSetAsideFolder (home) : juce::File();
+    const auto setAside = home.isDirectory() ? hold.setAside (home) : juce::File();
 
-    if (setAside != juce::File() && ! SafeFiles::move (home, setAside))
+    if (home.exists())
         return false;
 
     const auto placed = SafeFiles::move (root, home) || copyManifestLast (root, home);
 
-    // Should this leave anything behind, the next listing settles it.
-    if (setAside != juce::File())
-        settle (setAside, home);
-    else if (! placed)
+    if (! placed)
         SafeFolders::remove (home);
+
+    if (setAside == juce::File())
+        return placed;
+
+    if (placed)
+        hold.drop (setAside);
+    else
+        hold.giveBack (setAside, home);
 
     return placed;
 }
 
 PackOperationResult moveIntoPlace (const juce::File& root, const PackManifest& manifest, const juce::File& expansions)
 {
-    if (! placeAtHome (root, getHome (expansions, manifest)))
+    StagingFolders::Hold hold (expansions);
+
+    if (! hold.isHeld() || ! placeAtHome (hold, root, getHome (expansions, manifest)))
         return PackOperationResult::failure (installFailedMessage);
 
     PackOperationResult result;
@@ -155,18 +101,17 @@ PackOperationResult moveIntoPlace (const juce::File& root, const PackManifest& m
     return result;
 }
 
-PackOperationResult installThrough (const juce::File& staging, const juce::File& source,
+/** Unpacks into a folder that is this install's alone, and takes the lock only to move the pack into place. */
+PackOperationResult installThrough (const StagingFolders::OwnFolder& staging, const juce::File& source,
                                     const juce::String& instrumentName, bool ignorePluginMismatch)
 {
-    if (! SafeFolders::recreate (staging))
-        return PackOperationResult::failure (installFailedMessage);
-
-    const auto brought = bringInto (staging, source);
+    const auto content = staging.getContent();
+    const auto brought = SafeFolders::create (content) ? bringInto (staging, source) : ZipEntries::Unpacked::unwritable;
 
     if (brought == ZipEntries::Unpacked::unwritable)
         return PackOperationResult::failure (installFailedMessage);
 
-    const auto root = brought == ZipEntries::Unpacked::whole ? findPackRoot (staging) : juce::File();
+    const auto root = brought == ZipEntries::Unpacked::whole ? findPackRoot (content) : juce::File();
 
     if (! root.isDirectory())
         return PackOperationResult::failure ("Invalid expansion pack format.");
@@ -181,7 +126,7 @@ PackOperationResult installThrough (const juce::File& staging, const juce::File&
     if (isForAnotherInstrument (manifest, instrumentName) && ! ignorePluginMismatch)
         return reportMismatch (manifest, instrumentName);
 
-    return moveIntoPlace (root, manifest, staging.getParentDirectory());
+    return moveIntoPlace (root, manifest, staging.getFolder().getParentDirectory());
 }
 
 } // namespace
@@ -193,23 +138,26 @@ PackOperationResult installPack (const juce::File& source, const juce::String& i
         return PackOperationResult::failure ("Expansion pack file not found.");
 
     const auto expansions = getExpansionsFolder (instrumentName);
-    settleSetAsideVersions (expansions);
+    const auto staging =
+        SafeFolders::create (expansions) ? StagingFolders::Hold (expansions).makeBusyFolder() : nullptr;
 
-    const auto staging = pickStagingFolder (expansions);
-    auto result = installThrough (staging, source, instrumentName, ignorePluginMismatch);
-    deleteFolder (staging);
-    return result;
+    if (staging == nullptr)
+        return PackOperationResult::failure (installFailedMessage);
+
+    return installThrough (*staging, source, instrumentName, ignorePluginMismatch);
 }
 
-void settleSetAsideVersions (const juce::File& expansions)
+void settleLeftovers (const juce::File& expansions)
 {
-    for (const auto& folder : SafeFolders::listSubFolders (expansions))
-    {
-        if (const auto home = findHome (folder); home != juce::File())
-            settle (folder, home);
-        else
-            recoverUnnamed (folder);
-    }
+    const StagingFolders::Hold settled (expansions);
+}
+
+void removeInstalledPack (const juce::File& packFolder)
+{
+    StagingFolders::Hold hold (packFolder.getParentDirectory());
+
+    if (! hold.isHeld() || ! hold.discard (packFolder))
+        deleteFolder (packFolder);
 }
 
 bool copyFolderContents (const juce::File& source, const juce::File& target)

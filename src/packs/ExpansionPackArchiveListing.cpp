@@ -35,7 +35,7 @@ juce::File getExpansionsFolder (const juce::String& instrumentName)
 juce::Array<juce::File> listInstalledPacks (const juce::String& instrumentName)
 {
     const auto expansions = getExpansionsFolder (instrumentName);
-    settleSetAsideVersions (expansions);
+    settleLeftovers (expansions);
     juce::Array<juce::File> packs;
 
     for (const auto& folder : SafeFolders::listSubFolders (expansions))

@@ -1,4 +1,5 @@
 #include "packs/ExpansionPackArchive.h"
+#include "packs/StagingFolders.h"
 #include "support/PackFixture.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,57 @@ juce::File writeVersion (const juce::String& folderName, const juce::String& ver
 juce::String readVersion (const juce::String& folderName = "Keys")
 {
     return expansions (folderName + "/version").loadFileAsString();
+}
+
+/** A folder in the Expansions folder as a user, an install or a removal may leave it. A version without a text is a
+    pack without its manifest.
+*/
+struct StagingFolder
+{
+    enum class Kind
+    {
+        pack,     /**< Made by hand, or installed. */
+        setAside, /**< Holds an installed version of "Keys" set aside. */
+        busy,     /**< Marked by an install or a removal that died. */
+        liveBusy  /**< Marked by one that lives. */
+    };
+
+    const char* name;
+    Kind kind;
+    const char* version;
+
+    /** Gives the lock of a live install. */
+    std::unique_ptr<FileLock> write() const
+    {
+        const auto folder = expansions (name);
+        const auto content =
+            kind == Kind::pack ? folder : folder.getChildFile (kind == Kind::setAside ? "Keys" : "Unpacked");
+        makePack().addText ("version", version).writeFolder (content);
+
+        if (juce::String (version).isEmpty())
+            content.getChildFile ("manifest.xml").deleteFile();
+
+        if (kind == Kind::pack)
+            return nullptr;
+
+        const auto mark = folder.getChildFile (kind == Kind::setAside ? StagingFolders::setAsideMarkName
+                                                                      : StagingFolders::busyMarkName);
+        mark.create();
+        return kind == Kind::liveBusy ? FileLock::tryExisting (mark) : nullptr;
+    }
+};
+
+/** The paths and contents of all files in the named folders. */
+juce::String describeFolders (const juce::File& parent, const juce::StringArray& names)
+{
+    juce::StringArray lines;
+
+    for (const auto& name : names)
+        for (const auto& file : parent.getChildFile (name).findChildFiles (juce::File::findFiles, true))
+            lines.add (file.getRelativePathFrom (parent) + ": " + file.loadFileAsString());
+
+    lines.sort (false);
+    return lines.joinIntoString ("\n");
 }
 
 #if ! JUCE_WINDOWS
@@ -230,60 +282,80 @@ TEST (PackInstall, AFailureKeepsTheInstalledVersion)
     }
 }
 
-TEST (PackInstall, AnInterruptedReplacementGivesTheInstalledVersionBack)
+TEST (PackInstall, SettlesOnlyWhatItsOwnInstallsLeft)
 {
+    using Kind = StagingFolder::Kind;
+
     struct Case
     {
         const char* what;
-        std::vector<std::pair<const char*, const char*>> folders;
+        std::vector<StagingFolder> folders;
         const char* listed;
         const char* version;
     };
 
     const Case cases[] {
-        { "set aside", { { "_install_staging_-3 Keys", "1" } }, "Keys, UserOverrides", "1" },
-        { "set aside beside the new version",
-          { { "_install_staging_4 Keys", "1" }, { "Keys", "2" } },
-          "Keys, UserOverrides",
-          "2" },
-        { "set aside beside a half copy",
-          { { "_install_staging_5 Keys", "1" }, { "Keys", "" } },
+        { "set aside, with no new version in its place",
+          { { "_install_staging_-3", Kind::setAside, "1" } },
           "Keys, UserOverrides",
           "1" },
-        { "half removed beside the new version",
-          { { "_install_staging_6 Keys", "" }, { "Keys", "2" } },
+        { "set aside beside the new version",
+          { { "_install_staging_4", Kind::setAside, "1" }, { "Keys", Kind::pack, "2" } },
           "Keys, UserOverrides",
           "2" },
-        { "set aside by an earlier release", { { "_install_staging_-7", "1" } }, "Keys, UserOverrides", "1" },
-        { "unnamed beside a pack, as while another install fills it",
-          { { "_install_staging_7", "1" }, { "Keys", "2" } },
-          "Keys, UserOverrides, _install_staging_7",
+        { "half removed beside the new version",
+          { { "_install_staging_6", Kind::setAside, "" }, { "Keys", Kind::pack, "2" } },
+          "Keys, UserOverrides",
           "2" },
-        { "naming a reserved folder",
-          { { "_install_staging_8 UserOverrides", "1" } },
-          "UserOverrides, _install_staging_8 UserOverrides",
+        { "set aside beside what is no pack",
+          { { "_install_staging_5", Kind::setAside, "1" }, { "Keys", Kind::pack, "" } },
+          "Keys, UserOverrides, _install_staging_5",
+          "" },
+        { "left whole by an install that died", { { "_install_staging_7", Kind::busy, "2" } }, "UserOverrides", "" },
+        { "being filled by a live install",
+          { { "_install_staging_8", Kind::liveBusy, "2" } },
+          "UserOverrides, _install_staging_8",
+          "" },
+        { "unmarked, as an earlier release left it",
+          { { "_install_staging_-9", Kind::pack, "1" } },
+          "UserOverrides, _install_staging_-9",
+          "" },
+        { "the user's notes",
+          { { "_install_staging_1 Notes", Kind::pack, "" } },
+          "UserOverrides, _install_staging_1 Notes",
+          "" },
+        { "the user's copy of a pack beside a folder of theirs",
+          { { "_install_staging_1 Keys", Kind::pack, "1" }, { "Keys", Kind::pack, "" } },
+          "Keys, UserOverrides, _install_staging_1 Keys",
           "" },
     };
 
     for (const auto& [what, folders, listed, version] : cases)
     {
-        const auto userCopy = writeTextFile (expansions ("UserOverrides/Keys/Piano.orvanepreset"), "mine");
+        writeTextFile (expansions ("UserOverrides/Keys/Piano.orvanepreset"), "mine");
+        juce::StringArray untouchable { userOverridesFolderName };
+        std::vector<std::unique_ptr<FileLock>> liveInstalls;
 
-        for (const auto& [name, folderVersion] : folders)
-            if (const auto folder = writeVersion (name, folderVersion); juce::String (folderVersion).isEmpty())
-                folder.getChildFile ("manifest.xml").deleteFile();
+        for (const auto& folder : folders)
+        {
+            if (auto lock = folder.write())
+                liveInstalls.push_back (std::move (lock));
 
-        listInstalledPacks ("Demo");
+            if (folder.kind == Kind::pack)
+                untouchable.add (folder.name);
+        }
+
+        const auto before = describeFolders (expansions(), untouchable);
+        const auto packs = listInstalledPacks ("Demo");
+
         EXPECT_EQ (listFolder (expansions()), listed) << what;
+        EXPECT_EQ (packs.size(), juce::String (version).isEmpty() ? 0 : 1) << what;
         EXPECT_EQ (readVersion(), version) << what;
-        EXPECT_EQ (userCopy.loadFileAsString(), "mine") << what;
+        EXPECT_EQ (describeFolders (expansions(), untouchable), before) << what;
+
+        liveInstalls.clear();
         deleteFolder (expansions());
     }
-
-    writeVersion ("_install_staging_9 Keys", "1");
-    EXPECT_TRUE (install (PackFixture ("Pads").addPreset ("Pad").toArchive()).success);
-    EXPECT_EQ (listFolder (expansions()), "Keys, Pads");
-    EXPECT_EQ (readVersion(), "1");
 }
 
 #if ! JUCE_WINDOWS
@@ -356,7 +428,7 @@ TEST (PackInstall, ReadsEntryNamesInAnyEncoding)
 
         EXPECT_TRUE (install (patch (archive, placeholder, 0, stored)).success) << what;
         EXPECT_EQ (expansions ("Keys/" + juce::String::fromUTF8 (installed)).loadFileAsString(), "text") << what;
-        EXPECT_EQ (listFolder (expansions ("..")), "Expansions") << what;
+        EXPECT_EQ (listFolder (expansions ("..")), "Expansions, Expansions.lock") << what;
     }
 }
 
@@ -371,7 +443,7 @@ TEST (PackInstall, NoEntryLeadsOutOfThePack)
     const auto withLink = patch (pack.toArchive(), directoryRecord, attributesOffset + 2, "\xff\xa1");
 
     EXPECT_TRUE (install (withLink).success);
-    EXPECT_EQ (listFolder (expansions ("..")), "Expansions");
+    EXPECT_EQ (listFolder (expansions ("..")), "Expansions, Expansions.lock");
     EXPECT_EQ (listFolder (expansions()), "Keys");
     EXPECT_EQ (listFolder (expansions ("Keys")), "Presets, absolute, in, link, manifest.xml, ~");
     EXPECT_FALSE (expansions ("Keys/link").isSymbolicLink());
@@ -382,7 +454,7 @@ TEST (PackInstall, CopiesAFolderEvenIfItHoldsTheExpansionsFolder)
     const auto source = makePack().writeFolder (expansions (".."));
 
     EXPECT_TRUE (installPack (source, "Demo", false).success);
-    EXPECT_EQ (listFolder (source), "Expansions, Presets, manifest.xml");
+    EXPECT_EQ (listFolder (source), "Expansions, Expansions.lock, Presets, manifest.xml");
     EXPECT_EQ (listFolder (expansions ("Keys/Presets")), "Piano.orvanepreset");
     EXPECT_EQ (listFolder (expansions ("Keys/Expansions")), "");
 }

@@ -37,7 +37,11 @@ bool isAtOrAbove (const Path& upper, const Path& lower)
 class FolderCopy
 {
 public:
-    explicit FolderCopy (const juce::File& targetRoot) : resolvedTarget (resolveLinks (targetRoot)) {}
+    FolderCopy (const juce::File& targetRoot, const juce::File& leftOut)
+        : resolvedTarget (resolveLinks (targetRoot)),
+          resolvedLeftOut (resolveLinks (leftOut))
+    {
+    }
 
     bool copyFolder (const juce::File& source, const juce::File& target)
     {
@@ -73,10 +77,11 @@ private:
     bool wouldLoop (const Path& folder) const
     {
         const auto leadsBackUp = [&] (const Path& open) { return isAtOrAbove (folder, open); };
-        return folder == resolvedTarget || std::any_of (openFolders.begin(), openFolders.end(), leadsBackUp);
+        return folder == resolvedTarget || folder == resolvedLeftOut
+            || std::any_of (openFolders.begin(), openFolders.end(), leadsBackUp);
     }
 
-    const Path resolvedTarget;
+    const Path resolvedTarget, resolvedLeftOut;
     std::vector<Path> openFolders;
     int numEntries = 0;
 };
@@ -118,9 +123,9 @@ bool recreate (const juce::File& folder)
     return remove (folder) && create (folder);
 }
 
-bool copyContents (const juce::File& source, const juce::File& target)
+bool copyContents (const juce::File& source, const juce::File& target, const juce::File& leftOut)
 {
-    return source.isDirectory() && create (target) && FolderCopy (target).copyFolder (source, target);
+    return source.isDirectory() && create (target) && FolderCopy (target, leftOut).copyFolder (source, target);
 }
 
 bool removeAllNotIn (const juce::File& source, const juce::File& target)

@@ -29,9 +29,10 @@ bool remove (const juce::File& folder);
 bool recreate (const juce::File& folder);
 
 /** Copies all that is in a folder into another, which is created, and stops at the first failure.
-    Links are followed, except those that lead back up; a target inside the source is not copied into itself.
+    Links are followed, except those that lead back up; a target inside the source is not copied into itself, nor is
+    the folder to leave out, such as one that the target lies in.
 */
-[[nodiscard]] bool copyContents (const juce::File& source, const juce::File& target);
+[[nodiscard]] bool copyContents (const juce::File& source, const juce::File& target, const juce::File& leftOut = {});
 
 /** Removes from the target, at any depth, whatever has no namesake in the source. Links in the target are removed,
     not followed. True when all of that is gone.

@@ -53,7 +53,7 @@ void ExpansionsPopupDialog::removeSelectedPack()
 
     const auto remove = [this, folder = pack->folder]
     {
-        ExpansionPackArchive::deleteFolder (folder);
+        ExpansionPackArchive::removeInstalledPack (folder);
         packsChanged();
     };
 
