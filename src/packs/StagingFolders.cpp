@@ -28,6 +28,17 @@ bool isStagingFolder (const juce::File& folder)
     return folder.getFileName().startsWith (ExpansionPackArchive::stagingFolderPrefix) && ! folder.isSymbolicLink();
 }
 
+/** Named as the plug-in names its own, by a number alone, and empty: what is left when a maker dies between making
+    the folder and marking it, or a remover between removing the mark and the folder. Nothing is lost with it.
+*/
+bool isUnmarkedAndEmpty (const juce::File& folder)
+{
+    const auto number =
+        folder.getFileName().fromFirstOccurrenceOf (ExpansionPackArchive::stagingFolderPrefix, false, false);
+    return number.trimCharactersAtStart ("-").containsOnly ("0123456789") && number.isNotEmpty()
+        && ! SafeFolders::hasEntries (folder);
+}
+
 /** A link is removed, not followed. */
 bool removeEntry (const juce::File& entry)
 {
@@ -156,6 +167,8 @@ void Hold::settle()
             takeOver (folder);
         else if (hasMark (folder, setAsideMarkName))
             settleSetAside (folder);
+        else if (isUnmarkedAndEmpty (folder))
+            folder.deleteFile();
     }
 }
 

@@ -88,7 +88,8 @@ struct StagingFolder
         pack,     /**< Made by hand, or installed. */
         setAside, /**< Holds an installed version of "Keys" set aside. */
         busy,     /**< Marked by an install or a removal that died. */
-        liveBusy  /**< Marked by one that lives. */
+        liveBusy, /**< Marked by one that lives. */
+        empty
     };
 
     const char* name;
@@ -99,6 +100,13 @@ struct StagingFolder
     std::unique_ptr<FileLock> write() const
     {
         const auto folder = expansions (name);
+
+        if (kind == Kind::empty)
+        {
+            folder.createDirectory();
+            return nullptr;
+        }
+
         const auto content =
             kind == Kind::pack ? folder : folder.getChildFile (kind == Kind::setAside ? "Keys" : "Unpacked");
         makePack().addText ("version", version).writeFolder (content);
@@ -315,6 +323,10 @@ TEST (PackInstall, SettlesOnlyWhatItsOwnInstallsLeft)
         { "being filled by a live install",
           { { "_install_staging_8", Kind::liveBusy, "2" } },
           "UserOverrides, _install_staging_8",
+          "" },
+        { "unmarked and empty, as a kill while it is made leaves it",
+          { { "_install_staging_-10", Kind::empty, "" } },
+          "UserOverrides",
           "" },
         { "unmarked, as an earlier release left it",
           { { "_install_staging_-9", Kind::pack, "1" } },
