@@ -46,7 +46,8 @@ std::intptr_t openRegular (const juce::File& file, bool create)
 bool lock (std::intptr_t handle, bool wait)
 {
     OVERLAPPED start {};
-    const DWORD flags = LOCKFILE_EXCLUSIVE_LOCK | (wait ? 0 : LOCKFILE_FAIL_IMMEDIATELY);
+    const auto flags =
+        static_cast<DWORD> (wait ? LOCKFILE_EXCLUSIVE_LOCK : LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY);
     return ::LockFileEx (reinterpret_cast<HANDLE> (handle), flags, 0, 1, 0, &start) != 0;
 }
 
