@@ -35,8 +35,7 @@ bool isUnmarkedAndEmpty (const juce::File& folder)
 {
     const auto number =
         folder.getFileName().fromFirstOccurrenceOf (ExpansionPackArchive::stagingFolderPrefix, false, false);
-    return number.trimCharactersAtStart ("-").containsOnly ("0123456789") && number.isNotEmpty()
-        && ! SafeFolders::hasEntries (folder);
+    return number == juce::String (number.getLargeIntValue()) && ! SafeFolders::hasEntries (folder);
 }
 
 /** A link is removed, not followed. */

@@ -107,9 +107,8 @@ struct StagingFolder
             return nullptr;
         }
 
-        const auto content =
-            kind == Kind::pack ? folder : folder.getChildFile (kind == Kind::setAside ? "Keys" : "Unpacked");
-        makePack().addText ("version", version).writeFolder (content);
+        const auto inside = kind == Kind::pack ? "" : kind == Kind::setAside ? "/Keys" : "/Unpacked";
+        const auto content = writeVersion (name + juce::String (inside), version);
 
         if (juce::String (version).isEmpty())
             content.getChildFile ("manifest.xml").deleteFile();
