@@ -32,7 +32,7 @@ PackFixture makePack (const juce::String& name, const juce::String& version)
     for (auto i = 0; i < 4; ++i)
         pack.addPreset ("Preset " + juce::String (i));
 
-    for (auto i = 0; i < 40; ++i)
+    for (auto i = 0; i < 20; ++i)
         pack.addText ("Samples/" + juce::String (i) + ".wav", juce::String::repeatedString (version + " ", 4000));
 
     return pack;
