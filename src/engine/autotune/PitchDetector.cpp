@@ -4,6 +4,8 @@
 #include "engine/dsp/SampleRate.h"
 #include "model/records/Numbers.h"
 
+#include <juce_dsp/juce_dsp.h>
+
 #include <numeric>
 
 namespace Orvane
@@ -15,6 +17,9 @@ constexpr auto windowSeconds = 0.018;
 constexpr int shortestWindow = 512, longestWindow = 2048;
 constexpr auto lowestHertz = 65.0, highestHertz = 1400.0;
 constexpr auto silentRms = 5.0e-5f;
+
+/** The highest rate analysed as it comes, and how far below half the analysed rate the decimation filter cuts. */
+constexpr auto highestAnalysedRate = 96000.0, antiAliasingShare = 0.4;
 
 /** A normalised difference below the first is taken for the period; from the second upwards there is no pitch. */
 constexpr auto clearDip = 0.08f, noDip = 0.58f;
@@ -62,9 +67,17 @@ float foldTowards (float previousNote, float note) noexcept
 void PitchDetector::prepare (double newSampleRate)
 {
     sampleRate = SampleRate::accept (newSampleRate, sampleRate);
-    windowLength = limitToInt (shortestWindow, longestWindow, windowSeconds * sampleRate);
-    maxLag = limitToInt (2, windowLength / 2 - 1, sampleRate / lowestHertz);
-    minLag = limitToInt (2, maxLag, sampleRate / highestHertz);
+    decimation = static_cast<int> (std::ceil (sampleRate / highestAnalysedRate));
+    analysisRate = sampleRate / decimation;
+
+    const auto design =
+        juce::dsp::IIR::ArrayCoefficients<double>::makeLowPass (sampleRate, antiAliasingShare * 0.5 * analysisRate);
+    antiAliasing = { design[0] / design[3], design[1] / design[3], design[2] / design[3], design[4] / design[3],
+                     design[5] / design[3] };
+
+    windowLength = limitToInt (shortestWindow, longestWindow, windowSeconds * analysisRate);
+    maxLag = limitToInt (2, windowLength / 2 - 1, analysisRate / lowestHertz);
+    minLag = limitToInt (2, maxLag, analysisRate / highestHertz);
     ensureWindow (longestWindow);
     reset();
 }
@@ -72,7 +85,8 @@ void PitchDetector::prepare (double newSampleRate)
 void PitchDetector::reset() noexcept
 {
     std::fill (window.begin(), window.end(), 0.0f);
-    numCollected = 0;
+    numCollected = numUnanalysed = samplesUntilKept = 0;
+    antiAliasingState = {};
     frequency = confidence = rms = 0.0f;
     note = initialNote;
 }
@@ -102,10 +116,64 @@ void PitchDetector::detect (const float* samples, int count) noexcept
         return;
     }
 
-    slideWindow (samples, count);
+    numUnanalysed += listen (samples, count);
 
-    if (numCollected >= std::max (256, windowLength / 5))
+    // At no more than 96 kHz, once a block.
+    if (numCollected >= std::max (256, windowLength / 5) && numUnanalysed >= count)
+    {
+        numUnanalysed = 0;
         analyseWindow();
+    }
+}
+
+/** Returns how many samples the window took. */
+int PitchDetector::listen (const float* samples, int count) noexcept
+{
+    if (decimation > 1)
+        return listenDecimated (samples, count);
+
+    slideWindow (samples, count);
+    return count;
+}
+
+int PitchDetector::listenDecimated (const float* samples, int count) noexcept
+{
+    std::array<float, 256> kept;
+    auto numKept = 0, total = 0;
+
+    for (int i = 0; i < count; ++i)
+    {
+        const auto filtered = lowPass (samples[i]);
+
+        if (--samplesUntilKept > 0)
+            continue;
+
+        samplesUntilKept = decimation;
+        kept[static_cast<size_t> (numKept++)] = filtered;
+
+        if (numKept == std::ssize (kept))
+        {
+            slideWindow (kept.data(), numKept);
+            total += std::exchange (numKept, 0);
+        }
+    }
+
+    if (numKept > 0)
+        slideWindow (kept.data(), numKept);
+
+    return total + numKept;
+}
+
+/** Transposed direct form II, in double precision. */
+float PitchDetector::lowPass (float sample) noexcept
+{
+    const auto [b0, b1, b2, a1, a2] = antiAliasing;
+    auto& [first, second] = antiAliasingState;
+    const auto input = static_cast<double> (sample);
+    const auto output = b0 * input + first;
+    first = b1 * input - a1 * output + second;
+    second = b2 * input - a2 * output;
+    return static_cast<float> (output);
 }
 
 void PitchDetector::slideWindow (const float* samples, int count) noexcept
@@ -129,7 +197,7 @@ void PitchDetector::analyseWindow() noexcept
     }
 
     const auto period = refineLag (lag);
-    frequency = period > 0.0f ? static_cast<float> (sampleRate / period) : 0.0f;
+    frequency = period > 0.0f ? static_cast<float> (analysisRate / period) : 0.0f;
     confidence = limit (0.0f, 1.0f, (1.0f - depth * 0.85f) * std::min (rms * 80.0f, 1.0f));
     follow (AutotuneScales::frequencyToMidiNote (frequency));
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
 namespace Orvane
 {
 
-/** Follows the pitch of a mono signal between about 65 and 1400 Hz, by the YIN method. Audio thread. */
+/** Follows the pitch of a mono signal between about 65 and 1400 Hz, by the YIN method. Audio thread.
+
+    Above 96 kHz it listens to a copy decimated to 96 kHz or below, and analyses it no more often a second than at
+    that rate: it hears the same range for the same cost.
+*/
 class PitchDetector
 {
 public:
@@ -35,6 +40,9 @@ public:
     float getRms() const noexcept { return rms; }
 
 private:
+    int listen (const float* samples, int count) noexcept;
+    int listenDecimated (const float* samples, int count) noexcept;
+    float lowPass (float sample) noexcept;
     void slideWindow (const float* samples, int count) noexcept;
     void analyseWindow() noexcept;
     void measureDifferences() noexcept;
@@ -43,11 +51,16 @@ private:
     float refineLag (int lag) const noexcept;
     void follow (float rawNote) noexcept;
 
-    double sampleRate = 0.0;
+    double sampleRate = 0.0, analysisRate = 0.0;
     int windowLength = 0, minLag = 0, maxLag = 0;
 
+    // Above 96 kHz: every decimation-th sample of the signal through a low-pass, b0 b1 b2 a1 a2 and the state.
+    int decimation = 1, samplesUntilKept = 0;
+    std::array<double, 5> antiAliasing {};
+    std::array<double, 2> antiAliasingState {};
+
     std::vector<float> window, differences;
-    int numCollected = 0;
+    int numCollected = 0, numUnanalysed = 0;
 
     float frequency = 0.0f;
     float note = initialNote;

@@ -20,8 +20,17 @@ void listen (PitchDetector& detector, const Audio& audio, int blockSize = 256)
 TEST (PitchDetector, FindsTheFrequencyAndFoldsTheNoteTowardsTheLastOne)
 {
     const std::tuple<double, int, double, double> cases[] {
-        { 44100.0, 256, 57.0, 69.0 },  { 48000.0, 64, 66.3, 66.3 },  { 48000.0, 4096, 48.0, 72.0 },
-        { 192000.0, 512, 76.5, 64.5 }, { 22050.0, 256, 42.0, 66.0 },
+        { 44100.0, 256, 57.0, 69.0 },
+        { 48000.0, 64, 66.3, 66.3 },
+        { 48000.0, 4096, 48.0, 72.0 },
+        { 192000.0, 512, 76.5, 64.5 },
+        { 22050.0, 256, 42.0, 66.0 },
+        // Above 96 kHz, down to the lowest pitch that it follows at 96 kHz.
+        { 96000.0, 256, 45.5, 69.5 },
+        { 192000.0, 256, 45.5, 69.5 },
+        { 384000.0, 1024, 45.5, 69.5 },
+        { 768000.0, 4096, 47.0, 71.0 },
+        { 176400.0, 512, 46.0, 70.0 },
     };
 
     for (const auto& [rate, blockSize, sung, folded] : cases)
