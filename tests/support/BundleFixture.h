@@ -21,6 +21,7 @@ struct Sine
     int numChannels = 1;
     float amplitude = 0.5f;
     bool isVocal = false;
+    double phase = 0.0; // in radians: a quarter turn at 0 Hz is a constant
 
     juce::AudioBuffer<float> render() const
     {
@@ -29,7 +30,7 @@ struct Sine
 
         for (int channel = 0; channel < numChannels; ++channel)
             for (int i = 0; i < buffer.getNumSamples(); ++i)
-                buffer.setSample (channel, i, amplitude * (float) std::sin (step * i));
+                buffer.setSample (channel, i, amplitude * (float) std::sin (step * i + phase));
 
         return buffer;
     }

@@ -78,8 +78,8 @@ struct EngineRig
         return zone.sampleId;
     }
 
-    // These queue a message for the next block.
-    void send (const juce::MidiMessage& message) { midi.addEvent (message, 0); }
+    // These queue a message for the next block, at its start unless the position says otherwise.
+    void send (const juce::MidiMessage& message, int position = 0) { midi.addEvent (message, position); }
     void press (int key, int velocity = 127) { send (juce::MidiMessage::noteOn (1, key, (juce::uint8) velocity)); }
     void release (int key) { send (juce::MidiMessage::noteOff (1, key)); }
     void pedal (bool isDown) { send (juce::MidiMessage::controllerEvent (1, 64, isDown ? 64 : 63)); }

@@ -39,7 +39,7 @@ void AutotuneProcessor::prepare (const juce::dsp::ProcessSpec& spec)
     harmonyShifter.prepare (sampleRate, blockSize, maxBusChannels);
     monoBuffer.setSize (1, blockSize);
     wetBuffer.setSize (maxBusChannels, blockSize);
-    delayLines.setSize (maxBusChannels, getLatencySamples());
+    dryDelay.prepare (getLatencySamples());
 
     // Nothing is held once all has been silent for as far as the shifter's taps reach back: a grain, and the two
     // samples beyond that their interpolation reads.
@@ -50,6 +50,13 @@ void AutotuneProcessor::prepare (const juce::dsp::ProcessSpec& spec)
 
 void AutotuneProcessor::reset() noexcept
 {
+    forgetPitch();
+    dryDelay.reset();
+    playOutGate.reset();
+}
+
+void AutotuneProcessor::forgetPitch() noexcept
+{
     detector.reset();
     currentNote = PitchDetector::initialNote;
     hasPitch = false;
@@ -57,10 +64,7 @@ void AutotuneProcessor::reset() noexcept
     shifter.reset();
     harmonyShifter.reset();
     harmonyShift = 0.0f;
-
-    delayLines.clear();
-    delayPosition = randomCountdown = randomOffset = 0;
-    playOutGate.reset();
+    randomCountdown = randomOffset = 0;
 }
 
 void AutotuneProcessor::setParameters (const AutotuneParameters& newParameters) noexcept
@@ -81,7 +85,7 @@ void AutotuneProcessor::setBypassed (bool shouldBypass) noexcept
 
 void AutotuneProcessor::process (juce::AudioBuffer<float>& bus) noexcept
 {
-    if (! isRunning (bus))
+    if (! takes (bus))
         return;
 
     playOutGate.wake();
@@ -90,30 +94,41 @@ void AutotuneProcessor::process (juce::AudioBuffer<float>& bus) noexcept
 
 void AutotuneProcessor::playOut (juce::AudioBuffer<float>& bus) noexcept
 {
-    if (isRunning (bus))
+    if (takes (bus))
         playOutGate.process (bus, [this] (auto& piece) { correct (piece); });
 }
 
-bool AutotuneProcessor::isEngaged (const AutotuneParameters& settings) noexcept
+bool AutotuneProcessor::isCorrecting (const AutotuneParameters& settings) noexcept
 {
     return ! settings.bypassed && settings.amount > 0.01f;
 }
 
-bool AutotuneProcessor::isRunning (const juce::AudioBuffer<float>& bus) const noexcept
+bool AutotuneProcessor::takes (const juce::AudioBuffer<float>& bus) const noexcept
 {
-    return isEngaged (parameters) && bus.getNumSamples() > 0 && bus.getNumChannels() > 0;
+    return ! parameters.bypassed && bus.getNumSamples() > 0 && bus.getNumChannels() > 0;
 }
 
+/** Switched on, it holds sound of long ago. Starting to correct, it follows a pitch of long ago, but the voice that
+    it delays meanwhile goes on.
+*/
 void AutotuneProcessor::forgetStaleSound (const AutotuneParameters& before) noexcept
 {
-    if (! isEngaged (parameters))
+    if (parameters.bypassed)
         return;
 
     const auto harmony = parameters.mode == AutotuneMode::harmony;
 
-    if (! isEngaged (before))
+    if (before.bypassed)
     {
         reset();
+    }
+    else if (! isCorrecting (parameters))
+    {
+        return;
+    }
+    else if (! isCorrecting (before))
+    {
+        forgetPitch();
     }
     else if (harmony != (before.mode == AutotuneMode::harmony))
     {
@@ -124,9 +139,12 @@ void AutotuneProcessor::forgetStaleSound (const AutotuneParameters& before) noex
 
 void AutotuneProcessor::correct (juce::AudioBuffer<float>& bus) noexcept
 {
+    if (! isCorrecting (parameters))
+        return dryDelay.process (bus);
+
     trackPitch (bus);
     wetBuffer.makeCopyOf (bus, true);
-    delayByLatency (bus);
+    dryDelay.process (bus);
 
     if (! hasPitch)
         return;
@@ -166,25 +184,6 @@ void AutotuneProcessor::trackPitch (const juce::AudioBuffer<float>& bus) noexcep
         currentNote = note;
 
     hasPitch = true;
-}
-
-void AutotuneProcessor::delayByLatency (juce::AudioBuffer<float>& bus) noexcept
-{
-    const auto length = delayLines.getNumSamples();
-
-    for (int start = 0; length > 0 && start < bus.getNumSamples();)
-    {
-        const auto count = std::min (bus.getNumSamples() - start, length - delayPosition);
-
-        for (int channel = 0; channel < std::min (bus.getNumChannels(), maxBusChannels); ++channel)
-        {
-            auto* samples = bus.getWritePointer (channel, start);
-            std::swap_ranges (samples, samples + count, delayLines.getWritePointer (channel, delayPosition));
-        }
-
-        start += count;
-        delayPosition = (delayPosition + count) % length;
-    }
 }
 
 void AutotuneProcessor::correctVoice() noexcept

@@ -3,6 +3,7 @@
 #include "engine/autotune/AutotuneScales.h"
 #include "engine/autotune/PitchDetector.h"
 #include "engine/autotune/PitchShifter.h"
+#include "engine/dsp/SampleDelay.h"
 #include "engine/dsp/SilenceGate.h"
 
 namespace Orvane
@@ -34,8 +35,8 @@ public:
     */
     void setBypassed (bool shouldBypass) noexcept;
 
-    /** Takes a block of the vocal bus in which a voice sounded. While bypassed, or with an amount of 0.01 or less,
-        the bus passes unchanged and without the latency.
+    /** Takes a block of the vocal bus in which a voice sounded. While bypassed the bus passes unchanged and without
+        the latency; with an amount of 0.01 or less it is only delayed by the latency.
     */
     void process (juce::AudioBuffer<float>& bus) noexcept;
 
@@ -46,18 +47,21 @@ public:
 
     int getLatencySamples() const noexcept { return shifter.getGrainSize() / 2; }
 
+    /** True while what it was given last could still be heard: switched off now, it would be cut. */
+    bool holdsSound() const noexcept { return ! parameters.bypassed && playOutGate.isAwake(); }
+
     /** The note that a sung note is pulled to. In the random octave mode each call counts as a block. */
     float getTargetNote (float note) noexcept;
 
 private:
-    static bool isEngaged (const AutotuneParameters& settings) noexcept;
-    bool isRunning (const juce::AudioBuffer<float>& bus) const noexcept;
+    static bool isCorrecting (const AutotuneParameters& settings) noexcept;
+    bool takes (const juce::AudioBuffer<float>& bus) const noexcept;
 
     /** What it held when it was switched off, or what the shifter that it turns to held, is of sound long gone. */
     void forgetStaleSound (const AutotuneParameters& before) noexcept;
+    void forgetPitch() noexcept;
     void correct (juce::AudioBuffer<float>& bus) noexcept;
     void trackPitch (const juce::AudioBuffer<float>& bus) noexcept;
-    void delayByLatency (juce::AudioBuffer<float>& bus) noexcept;
     void correctVoice() noexcept;
     void makeHarmony() noexcept;
     float snap (float note) const noexcept;
@@ -73,8 +77,8 @@ private:
     PitchShifter shifter, harmonyShifter;
     float harmonyShift = 0.0f;
 
-    juce::AudioBuffer<float> monoBuffer, wetBuffer, delayLines;
-    int delayPosition = 0;
+    juce::AudioBuffer<float> monoBuffer, wetBuffer;
+    SampleDelay dryDelay;
     SilenceGate playOutGate;
 
     juce::Random random;

@@ -26,6 +26,8 @@ public:
     /** Keeps the processor running for the hold time, sound or not. */
     void wake() noexcept { samplesUntilSleep = holdSamples; }
 
+    bool isAwake() const noexcept { return samplesUntilSleep > 0; }
+
     /** Calls processPiece with each stretch of the buffer that the processor is awake for, and onSleep in between. */
     template <typename Process, typename OnSleep>
     void process (juce::AudioBuffer<float>& buffer, Process&& processPiece, OnSleep&& onSleep) noexcept

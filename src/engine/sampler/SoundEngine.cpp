@@ -12,21 +12,26 @@ namespace
 constexpr int defaultNumVoices = 64;
 constexpr int shortestPiece = 512;
 
-/** Cuts a buffer into what the sections take: mono or stereo, and no longer than they were prepared for. */
-template <typename Process>
-void forEachPiece (juce::AudioBuffer<float>& buffer, int longest, Process&& process)
+/** Cuts a buffer into what the sections take: mono or stereo, and no longer than they were prepared for. A piece
+    also ends where findCut (int start) says that the next one has to begin.
+*/
+template <typename Process, typename FindCut>
+void forEachPiece (juce::AudioBuffer<float>& buffer, int longest, Process&& process, FindCut&& findCut)
 {
     const auto numChannels = std::min (buffer.getNumChannels(), maxBusChannels);
 
     if (longest == 0 || numChannels == 0)
         return;
 
-    for (int start = 0; start < buffer.getNumSamples(); start += longest)
+    for (int start = 0, end = 0; start < buffer.getNumSamples(); start = end)
     {
-        auto piece = getPiece (buffer, numChannels, start, std::min (longest, buffer.getNumSamples() - start));
-        process (piece);
+        end = std::min ({ buffer.getNumSamples(), start + longest, findCut (start) });
+        auto piece = getPiece (buffer, numChannels, start, end - start);
+        process (piece, start);
     }
 }
+
+constexpr auto noCut = [] (int) { return std::numeric_limits<int>::max(); };
 
 } // namespace
 
@@ -55,6 +60,10 @@ void SoundEngine::prepareToPlay (double newSampleRate, int blockSize)
     spectrum.prepare (sampleRate);
     effects.prepare (spec);
     autotune.prepare (spec);
+
+    mainDelay.prepare (autotune.getLatencySamples());
+    latencyFade.prepare (sampleRate);
+    settleAutotuneSwitch();
 }
 
 void SoundEngine::reset()
@@ -67,6 +76,7 @@ void SoundEngine::reset()
     spectrum.reset();
     eq3.reset();
     filter.reset();
+    settleAutotuneSwitch();
 }
 
 int SoundEngine::getLatencySamples() const noexcept
@@ -76,50 +86,57 @@ int SoundEngine::getLatencySamples() const noexcept
 
 void SoundEngine::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
-    // Every message that means something here has three bytes. A MidiMessage would allocate to hold a long one.
-    constexpr int messageSize = 3;
-
-    for (const auto event : midi)
-        if (event.numBytes == messageSize)
-            handleMidiEvent (event.getMessage());
-
+    EventCursor events (midi);
     buffer.clear();
     refreshVocalFlags();
-    forEachPiece (buffer, vocalBus.getNumSamples(), [this] (auto& piece) { renderPiece (piece); });
+
+    // What silences everything also empties sections, so the sound before it is theirs to finish first.
+    forEachPiece (
+        buffer, vocalBus.getNumSamples(), [&] (auto& piece, int start) { renderPiece (piece, start, events); },
+        [&] (int start) { return events.findNextSilencing (start); });
+
+    takeEvents (events, EventCursor::noPosition);
     applyOutputGain (buffer);
     measureOutput (buffer, buffer.getNumSamples());
 }
 
-void SoundEngine::renderPiece (juce::AudioBuffer<float>& piece)
+void SoundEngine::renderPiece (juce::AudioBuffer<float>& piece, int pieceStart, EventCursor& events)
 {
+    followAutotuneSwitch();
     auto vocalPiece = getPiece (vocalBus, piece.getNumChannels(), 0, piece.getNumSamples());
-    const auto vocalSounded = renderVoices (piece, vocalPiece);
+    const auto vocalSounded = renderVoices (piece, vocalPiece, pieceStart, events);
 
-    // The filters of both buses ring out and then sleep. The autotune plays out what it holds, and pauses between
-    // phrases.
+    // The filters of both buses ring out and then sleep.
     processBusChain (piece, false);
     processBusChain (vocalPiece, true);
-
-    if (! autotuneBypassed)
-    {
-        if (vocalSounded)
-            autotune.process (vocalPiece);
-        else
-            autotune.playOut (vocalPiece);
-    }
-
-    for (int channel = 0; channel < piece.getNumChannels(); ++channel)
-        piece.addFrom (channel, 0, vocalPiece, channel, 0, piece.getNumSamples());
+    mixBuses (piece, vocalPiece, vocalSounded);
 
     spectrum.pushBlock (piece, piece.getNumSamples());
     applyEffectsAndWidth (piece);
 }
 
-bool SoundEngine::renderVoices (juce::AudioBuffer<float>& mainPiece, juce::AudioBuffer<float>& vocalPiece) noexcept
+/** The voices play in runs from one event to the next. */
+bool SoundEngine::renderVoices (juce::AudioBuffer<float>& mainPiece, juce::AudioBuffer<float>& vocalPiece,
+                                int pieceStart, EventCursor& events)
 {
     // Clearing also marks a buffer as silent, which spares the sections from looking.
     mainPiece.clear();
     vocalPiece.clear();
+    auto vocalSounded = false;
+
+    for (int start = 0, end = 0; start < mainPiece.getNumSamples(); start = end)
+    {
+        takeEvents (events, pieceStart + start);
+        end = std::min (mainPiece.getNumSamples(), events.getNextPosition() - pieceStart);
+        vocalSounded |= renderRun (mainPiece, vocalPiece, start, end - start);
+    }
+
+    return vocalSounded;
+}
+
+bool SoundEngine::renderRun (juce::AudioBuffer<float>& mainPiece, juce::AudioBuffer<float>& vocalPiece, int start,
+                             int numSamples) noexcept
+{
     auto vocalSounded = false;
 
     for (auto& voice : voices)
@@ -128,11 +145,42 @@ bool SoundEngine::renderVoices (juce::AudioBuffer<float>& mainPiece, juce::Audio
             continue;
 
         const auto isVocal = voice.getNote().sample.isVocal;
-        voice.renderNextBlock (isVocal ? vocalPiece : mainPiece, 0, mainPiece.getNumSamples());
+        voice.renderNextBlock (isVocal ? vocalPiece : mainPiece, start, numSamples);
         vocalSounded |= isVocal;
     }
 
     return vocalSounded;
+}
+
+void SoundEngine::takeEvents (EventCursor& events, int position)
+{
+    events.takeUntil (position, [this] (const juce::MidiMessage& message) { handleMidiEvent (message); });
+}
+
+/** While the autotune runs, the main bus waits for the vocal bus by its latency. The autotune plays out what it
+    holds, and pauses between phrases.
+*/
+void SoundEngine::mixBuses (juce::AudioBuffer<float>& mainPiece, juce::AudioBuffer<float>& vocalPiece,
+                            bool vocalSounded) noexcept
+{
+    if (autotuneRunning)
+    {
+        mainDelay.process (mainPiece);
+
+        if (vocalSounded)
+            autotune.process (vocalPiece);
+        else
+            autotune.playOut (vocalPiece);
+    }
+
+    for (int channel = 0; channel < mainPiece.getNumChannels(); ++channel)
+        mainPiece.addFrom (channel, 0, vocalPiece, channel, 0, mainPiece.getNumSamples());
+
+    if (! autotuneRunning)
+        mainDelay.process (mainPiece);
+
+    latencyFade.process (mainPiece);
+    finishAutotuneSwitch();
 }
 
 void SoundEngine::processBusChain (juce::AudioBuffer<float>& buffer, bool isVocalBus)
@@ -154,7 +202,9 @@ void SoundEngine::processBusChain (juce::AudioBuffer<float>& buffer, bool isVoca
 
 void SoundEngine::processEffectsOnly (juce::AudioBuffer<float>& buffer)
 {
-    forEachPiece (buffer, vocalBus.getNumSamples(), [this] (auto& piece) { processEffectsPiece (piece); });
+    settleAutotuneSwitch();
+    forEachPiece (
+        buffer, vocalBus.getNumSamples(), [this] (auto& piece, int) { processEffectsPiece (piece); }, noCut);
     applyOutputGain (buffer);
     measureOutput (buffer, buffer.getNumSamples());
 }
@@ -164,7 +214,7 @@ void SoundEngine::processEffectsPiece (juce::AudioBuffer<float>& piece)
     if (! filterBypassed)
         filter.process (piece);
 
-    if (! autotuneBypassed)
+    if (autotuneRunning)
         autotune.process (piece);
 
     if (! eqBypassed)

@@ -4,10 +4,13 @@
 #include "engine/dsp/CompressorStage.h"
 #include "engine/dsp/EffectsRack.h"
 #include "engine/dsp/FilterSection.h"
+#include "engine/dsp/SampleDelay.h"
 #include "engine/dsp/SpectrumAnalyser.h"
 #include "engine/dsp/StereoWidthStage.h"
+#include "engine/dsp/SwitchFade.h"
 #include "engine/dsp/ThreeBandEq.h"
 #include "engine/dsp/VisualEqProcessor.h"
+#include "engine/sampler/EventCursor.h"
 #include "engine/sampler/HeldKeys.h"
 #include "engine/sampler/PlayMode.h"
 #include "engine/sampler/SamplerVoice.h"
@@ -46,7 +49,9 @@ public:
     /** Empties the sections. Voices play on. */
     void reset();
 
-    /** Renders a block of any length over the buffer's contents. All of its MIDI takes effect at its start. */
+    /** Renders a block of any length over the buffer's contents. Each event takes effect at its sample position;
+        one at or beyond the block's end after the block. The whole output is as late as getLatencySamples says.
+    */
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi);
 
     /** Runs the sections, autotune included, over audio that is already in the buffer. */
@@ -64,6 +69,9 @@ public:
     void setNumVoices (int count);
     int countActiveVoices() const noexcept;
 
+    /** The autotune's latency while it runs, else 0. The main bus is delayed by as much, so that it stays in time
+        with the vocal bus. A change is faded out and back in.
+    */
     int getLatencySamples() const noexcept;
 
     /** The smoothed peak, 0 to 1, of the left (1), the right (2) or the louder (anything else) side. Any thread. */
@@ -134,12 +142,25 @@ private:
     void readTuneProvider();
 
     // Audio
-    void renderPiece (juce::AudioBuffer<float>& piece);
+    void renderPiece (juce::AudioBuffer<float>& piece, int pieceStart, EventCursor& events);
     void processEffectsPiece (juce::AudioBuffer<float>& piece);
-    bool renderVoices (juce::AudioBuffer<float>& mainPiece, juce::AudioBuffer<float>& vocalPiece) noexcept;
+    bool renderVoices (juce::AudioBuffer<float>& mainPiece, juce::AudioBuffer<float>& vocalPiece, int pieceStart,
+                       EventCursor& events);
+    bool renderRun (juce::AudioBuffer<float>& mainPiece, juce::AudioBuffer<float>& vocalPiece, int start,
+                    int numSamples) noexcept;
+    void takeEvents (EventCursor& events, int position);
+    void mixBuses (juce::AudioBuffer<float>& mainPiece, juce::AudioBuffer<float>& vocalPiece,
+                   bool vocalSounded) noexcept;
     void applyEffectsAndWidth (juce::AudioBuffer<float>& piece) noexcept;
     void applyOutputGain (juce::AudioBuffer<float>& buffer) const noexcept;
     static void measureLevel (float peak, std::atomic<float>& meter) noexcept;
+
+    // The autotune's switch, which moves the latency
+    void followAutotuneSwitch() noexcept;
+    void finishAutotuneSwitch() noexcept;
+    void switchAutotune (bool shouldRun) noexcept;
+    void settleAutotuneSwitch() noexcept;
+    bool holdsDelayableSound() const noexcept;
 
     // Keys and controllers
     void noteOn (int key, int velocity);
@@ -169,6 +190,8 @@ private:
 
     double sampleRate = 44100.0;
     juce::AudioBuffer<float> vocalBus; // as long as the longest piece that the sections take
+    SampleDelay mainDelay;             // by the latency while the autotune runs; else it only listens for silence
+    SwitchFade latencyFade;
     std::atomic<float> meterLeft { 0.0f }, meterRight { 0.0f };
 
     float outputLevel = 0.7f, pan = 0.0f, glideTime = 0.0f;
@@ -178,6 +201,7 @@ private:
     PlayMode playMode = PlayMode::poly;
     bool adsrBypassed = false, outputBypassed = false, filterBypassed = false, eqBypassed = false;
     bool compressorBypassed = false, autotuneBypassed = false, stereoBypassed = false, portamentoBypassed = false;
+    bool autotuneRunning = true; // follows autotuneBypassed once the change can be made without a click
 
     HeldKeys heldNotes;
     std::bitset<HeldKeys::numKeys> deferredNoteOff; // held back by the pedal

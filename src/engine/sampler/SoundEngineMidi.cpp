@@ -49,6 +49,7 @@ void SoundEngine::stopAllVoices() noexcept
 {
     stopVoices (false);
     autotune.reset();
+    settleAutotuneSwitch();
     heldNotes.clear();
     deferredNoteOff.reset();
     sustainPedalDown = false;

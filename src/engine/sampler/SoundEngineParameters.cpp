@@ -47,10 +47,10 @@ void SoundEngine::setAutotuneControls (const AutotuneControls& controls) noexcep
     constexpr float slowestMs = 30.0f, fastestMs = 1.5f;
     const auto toShare = [] (float percent) { return limitOr (0.0f, 1.0f, percent / 100.0f, 1.0f); };
 
-    // The record carries the section's switch, which setAutotuneBypassed keeps up to date: the order of the two
-    // calls does not matter.
+    // The record carries the switch that is in force, which the block keeps up to date: the order of the two calls does
+    // not matter.
     AutotuneParameters parameters;
-    parameters.bypassed = autotuneBypassed;
+    parameters.bypassed = ! autotuneRunning;
     parameters.key = std::clamp (controls.key, 0, 11);
     parameters.scale = controls.scale > 0 ? AutotuneScales::minor : AutotuneScales::major;
     parameters.amount = toShare (controls.amount);
@@ -59,10 +59,64 @@ void SoundEngine::setAutotuneControls (const AutotuneControls& controls) noexcep
     autotune.setParameters (parameters);
 }
 
+/** Takes effect in the next block, at once if nothing sounds that the change of latency would cut. */
 void SoundEngine::setAutotuneBypassed (bool bypassed) noexcept
 {
     autotuneBypassed = bypassed;
-    autotune.setBypassed (bypassed);
+}
+
+/** At the start of a piece. Without sound to cut, the change is made at once; else the old latency fades out. */
+void SoundEngine::followAutotuneSwitch() noexcept
+{
+    const auto shouldRun = ! autotuneBypassed;
+
+    if (shouldRun == autotuneRunning)
+    {
+        if (latencyFade.isFadingOut())
+            latencyFade.fadeInAfter (0);
+    }
+    else if (! holdsDelayableSound())
+    {
+        switchAutotune (shouldRun);
+        latencyFade.reset();
+    }
+    else
+    {
+        latencyFade.fadeOut();
+    }
+}
+
+/** At the end of a piece. Once the old latency has faded out, the new one fades in after the silence that it begins
+    with.
+*/
+void SoundEngine::finishAutotuneSwitch() noexcept
+{
+    if (latencyFade.hasFadedOut() && autotuneRunning == autotuneBypassed)
+    {
+        switchAutotune (! autotuneBypassed);
+        latencyFade.fadeInAfter (mainDelay.getDelay());
+    }
+}
+
+void SoundEngine::switchAutotune (bool shouldRun) noexcept
+{
+    autotuneRunning = shouldRun;
+    autotune.setBypassed (! shouldRun);
+    mainDelay.setDelay (shouldRun ? autotune.getLatencySamples() : 0);
+}
+
+/** Makes a change that waits at once, for a moment when nothing sounds anyway. */
+void SoundEngine::settleAutotuneSwitch() noexcept
+{
+    switchAutotune (! autotuneBypassed);
+    mainDelay.reset();
+    latencyFade.reset();
+}
+
+/** Sound from before a change of latency, whether still in a delay or still coming from the voices. */
+bool SoundEngine::holdsDelayableSound() const noexcept
+{
+    return mainDelay.holdsSound (latencyFade.getFadeLength()) || autotune.holdsSound();
 }
 
 void SoundEngine::updateAutotuneParameters (const juce::AudioProcessorValueTreeState& state,

@@ -74,10 +74,11 @@ TEST (AutotuneProcessor, DelaysByItsLatencyUnlessItIsOff)
     EXPECT_EQ (prepared<AutotuneProcessor> (44100.0)->getLatencySamples(), 529);
     EXPECT_EQ (prepared<AutotuneProcessor> (48000.0)->getLatencySamples(), 576);
 
-    const auto tooFaint = noise (3000, 1.0e-5);
-    EXPECT_EQ (maxDifference (slice (tuned (tooFaint, {}), 576, 2000), slice (tooFaint, 0, 2000)), 0.0);
+    // Too faint to be pitched, or too little of it corrected: either way as late as the corrected voice.
+    for (const auto& [voice, amount] : { std::pair { noise (3000, 1.0e-5), 1.0f }, { singing (61.0), 0.005f } })
+        EXPECT_EQ (maxDifference (slice (tuned (voice, { .amount = amount }), 576, 2000), slice (voice, 0, 2000)), 0.0)
+            << amount;
 
-    EXPECT_EQ (maxDifference (tuned (singing (61.0), { .amount = 0.005f }), singing (61.0)), 0.0);
     EXPECT_EQ (maxDifference (tuned (singing (61.0), { .bypassed = true }), singing (61.0)), 0.0);
 }
 

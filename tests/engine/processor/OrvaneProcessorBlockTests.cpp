@@ -228,6 +228,11 @@ TEST_F (ProcessorBlocks, AllocateNothingWhileTheHostAutomates)
     Audio block (2, Instance::blockSize);
     juce::MidiBuffer midi (Instance::noteOn());
     midi.addEvent (juce::MidiMessage::createSysExMessage (systemData, 64), 0);
+
+    for (int position = 1; position < Instance::blockSize; position += 8)
+        midi.addEvent (juce::MidiMessage::noteOn (1, 40 + position % 40, 1.0f), position);
+
+    midi.addEvent (juce::MidiMessage::allSoundOff (1), 300);
     juce::Random random (1);
 
     EXPECT_EQ (0, countAllocations (

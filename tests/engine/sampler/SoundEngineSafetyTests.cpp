@@ -21,19 +21,23 @@ TEST (CountingAllocator, SeesNewAndMalloc)
     EXPECT_EQ (countAllocations ([&] { text.clear(); }), 1);
 }
 
-/** Enough notes to run out of voices, and now and then one of everything else. */
-void improvise (EngineRig& rig, juce::Random& random)
+/** Enough notes to run out of voices, and now and then one of everything else, anywhere in a block of this length
+    or just beyond it.
+*/
+void improvise (EngineRig& rig, juce::Random& random, int numSamples)
 {
-    for (int i = 0; i < 6; ++i)
-        rig.press (random.nextInt (128));
+    const auto anywhere = [&] { return random.nextInt (numSamples + 2); };
 
-    rig.release (random.nextInt (128));
-    rig.pedal (random.nextBool());
-    rig.send (juce::MidiMessage::pitchWheel (1, random.nextInt (16384)));
-    rig.send (juce::MidiMessage::createSysExMessage ("a message too long to be held in place", 38));
+    for (int i = 0; i < 6; ++i)
+        rig.send (juce::MidiMessage::noteOn (1, random.nextInt (128), (juce::uint8) 127), anywhere());
+
+    rig.send (juce::MidiMessage::noteOff (1, random.nextInt (128)), anywhere());
+    rig.send (juce::MidiMessage::controllerEvent (1, 64, random.nextBool() ? 64 : 63), anywhere());
+    rig.send (juce::MidiMessage::pitchWheel (1, random.nextInt (16384)), anywhere());
+    rig.send (juce::MidiMessage::createSysExMessage ("a message too long to be held in place", 38), anywhere());
 
     if (random.nextInt (40) == 0)
-        rig.send (juce::MidiMessage::allNotesOff (1));
+        rig.send (juce::MidiMessage::allNotesOff (1), anywhere());
 }
 
 TEST (SoundEngine, ABlockNeitherAllocatesNorFrees)
@@ -53,8 +57,8 @@ TEST (SoundEngine, ABlockNeitherAllocatesNorFrees)
 
     for (int block = 0; block < 400; ++block)
     {
-        improvise (rig, random);
         Audio buffer (block % 7 == 0 ? 1 : 2, block % 50 == 0 ? 3000 : random.nextInt (257));
+        improvise (rig, random, buffer.getNumSamples());
 
         const auto pushAndProcess = [&]
         {
@@ -113,7 +117,7 @@ TEST (SoundEngine, AbsurdValuesGiveFiniteAudio)
                                                                  { ParamId::autotuneSpeed, value } } });
             }
 
-            improvise (rig, random);
+            improvise (rig, random, rig.blockSize);
             ASSERT_TRUE (std::isfinite (peak (rig.render (256)))) << value << " in block " << block;
         }
     }

@@ -101,12 +101,89 @@ TEST (SoundEngine, AOneShotShorterThanABlockSoundsOnItsOwnBus)
         rig.engine.setAutotuneBypassed (false);
         rig.press (60);
 
+        // Either bus is as late as the autotune.
         const auto audio = rig.render (2048);
-        const auto end = 700 + (isVocal ? rig.engine.getLatencySamples() : 0);
+        const auto end = 700 + rig.engine.getLatencySamples();
         EXPECT_NEAR (audio.getSample (0, end - 1), 0.5, 1.0e-6);
         EXPECT_EQ (audio.getSample (0, end), 0.0f);
         EXPECT_EQ (rig.engine.countActiveVoices(), 0);
     }
+}
+
+/** Key 60 holds a constant, through the delay and the reverb, in blocks of 1024. */
+void holdAConstantThroughTheEffects (EngineRig& rig, const std::vector<juce::MidiMessage>& prelude)
+{
+    rig.addZone (constant (0.5, 4800), looped);
+    rig.engine.setSectionBypassed (EffectSectionTable::Section::delay, false);
+    rig.engine.setSectionBypassed (EffectSectionTable::Section::reverb, false);
+    rig.engine.effects.setDelayMix (0.5f);
+    rig.engine.effects.setDelayTime (0.01f);
+    rig.engine.effects.setReverbMix (0.3f);
+    rig.press (60);
+    rig.render (8192);
+
+    for (const auto& message : prelude)
+        rig.send (message);
+}
+
+TEST (SoundEngine, EveryEventTakesEffectWhereItStandsInTheBlock)
+{
+    constexpr int blockSize = 1024;
+    const auto pedal = [] (int value) { return juce::MidiMessage::controllerEvent (1, 64, value); };
+    const struct
+    {
+        const char* name;
+        std::vector<juce::MidiMessage> prelude; // at the start of the block
+        juce::MidiMessage event;
+        bool silences;
+    } cases[] {
+        { "note-off", {}, juce::MidiMessage::noteOff (1, 60), false },
+        { "velocity 0", {}, juce::MidiMessage::noteOn (1, 60, (juce::uint8) 0), false },
+        { "pedal up", { pedal (127), juce::MidiMessage::noteOff (1, 60) }, pedal (0), false },
+        { "all notes off", {}, juce::MidiMessage::allNotesOff (1), true },
+        { "all sound off", {}, juce::MidiMessage::allSoundOff (3), true },
+    };
+
+    for (const auto& row : cases)
+    {
+        for (const auto position : { 1, 300, blockSize - 1 })
+        {
+            EngineRig rig (48000.0, blockSize), untouched (48000.0, blockSize);
+            holdAConstantThroughTheEffects (rig, row.prelude);
+            holdAConstantThroughTheEffects (untouched, row.prelude);
+            rig.send (row.event, position);
+
+            const auto audio = rig.render (blockSize), expected = untouched.render (blockSize);
+            const auto where = juce::String (row.name) + " at " + juce::String (position);
+            EXPECT_EQ (maxDifference (slice (audio, 0, position), slice (expected, 0, position)), 0.0) << where;
+            EXPECT_NE (audio.getSample (0, position), expected.getSample (0, position)) << where;
+
+            // The delay and the reverb are emptied there, not before.
+            if (row.silences)
+            {
+                EXPECT_EQ (peak (slice (audio, position, blockSize - position)), 0.0) << where;
+            }
+        }
+    }
+}
+
+TEST (SoundEngine, BendsWhereTheWheelMoves)
+{
+    constexpr int position = 300;
+    EngineRig rig (48000.0, 1024);
+    rig.addZone (generate (48000, 1, [] (int i) { return i / 48000.0; }), looped);
+    rig.press (60);
+    rig.render (1024);
+
+    // A ramp rises by the playback ratio in every sample.
+    rig.send (juce::MidiMessage::pitchWheel (1, 16383), position);
+    const auto audio = rig.render (1024);
+    const auto slopeAt = [&] (int i) { return (double) audio.getSample (0, i + 1) - audio.getSample (0, i); };
+    const auto bent = std::exp2 (2.0 * 8191.0 / 8192.0 / 12.0);
+
+    EXPECT_NEAR (slopeAt (position - 2) / slopeAt (100), 1.0, 1.0e-3);
+    EXPECT_NEAR (slopeAt (position + 1) / slopeAt (100), bent, 1.0e-3);
+    EXPECT_NEAR (slopeAt (900) / slopeAt (100), bent, 1.0e-3);
 }
 
 /** Notes on either bus, through the filters and the EQs. */
