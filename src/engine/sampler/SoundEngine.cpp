@@ -115,41 +115,52 @@ void SoundEngine::renderPiece (juce::AudioBuffer<float>& piece, int pieceStart, 
     applyEffectsAndWidth (piece);
 }
 
-/** The voices play in runs from one event to the next. */
+/** The voices play in runs from one event to the next, each from one event that concerns it to the next. */
 bool SoundEngine::renderVoices (juce::AudioBuffer<float>& mainPiece, juce::AudioBuffer<float>& vocalPiece,
                                 int pieceStart, EventCursor& events)
 {
     // Clearing also marks a buffer as silent, which spares the sections from looking.
     mainPiece.clear();
     vocalPiece.clear();
-    auto vocalSounded = false;
+    run = { &mainPiece, &vocalPiece, 0, false };
+    std::fill (renderedTo.begin(), renderedTo.end(), 0);
 
-    for (int start = 0, end = 0; start < mainPiece.getNumSamples(); start = end)
+    for (int start = 0; start < mainPiece.getNumSamples();
+         start = std::min (mainPiece.getNumSamples(), events.getNextPosition() - pieceStart))
     {
+        run.position = start;
         takeEvents (events, pieceStart + start);
-        end = std::min (mainPiece.getNumSamples(), events.getNextPosition() - pieceStart);
-        vocalSounded |= renderRun (mainPiece, vocalPiece, start, end - start);
     }
 
-    return vocalSounded;
+    run.position = mainPiece.getNumSamples();
+    catchUpAll();
+    return std::exchange (run, {}).vocalSounded;
 }
 
-bool SoundEngine::renderRun (juce::AudioBuffer<float>& mainPiece, juce::AudioBuffer<float>& vocalPiece, int start,
-                             int numSamples) noexcept
+/** Renders a voice up to where the piece has come, before an event changes it or asks how it is. Outside a piece
+    there is nothing to do.
+*/
+void SoundEngine::catchUp (SamplerVoice& voice) noexcept
 {
-    auto vocalSounded = false;
+    if (run.mainPiece == nullptr)
+        return;
 
-    for (auto& voice : voices)
+    auto& start = renderedTo[static_cast<size_t> (&voice - voices.data())];
+
+    if (voice.isActive() && start < run.position)
     {
-        if (! voice.isActive())
-            continue;
-
         const auto isVocal = voice.getNote().sample.isVocal;
-        voice.renderNextBlock (isVocal ? vocalPiece : mainPiece, start, numSamples);
-        vocalSounded |= isVocal;
+        voice.renderNextBlock (isVocal ? *run.vocalPiece : *run.mainPiece, start, run.position - start);
+        run.vocalSounded |= isVocal;
     }
 
-    return vocalSounded;
+    start = run.position;
+}
+
+void SoundEngine::catchUpAll() noexcept
+{
+    for (auto& voice : voices)
+        catchUp (voice);
 }
 
 void SoundEngine::takeEvents (EventCursor& events, int position)

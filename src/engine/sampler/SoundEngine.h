@@ -146,8 +146,8 @@ private:
     void processEffectsPiece (juce::AudioBuffer<float>& piece);
     bool renderVoices (juce::AudioBuffer<float>& mainPiece, juce::AudioBuffer<float>& vocalPiece, int pieceStart,
                        EventCursor& events);
-    bool renderRun (juce::AudioBuffer<float>& mainPiece, juce::AudioBuffer<float>& vocalPiece, int start,
-                    int numSamples) noexcept;
+    void catchUp (SamplerVoice& voice) noexcept;
+    void catchUpAll() noexcept;
     void takeEvents (EventCursor& events, int position);
     void mixBuses (juce::AudioBuffer<float>& mainPiece, juce::AudioBuffer<float>& vocalPiece,
                    bool vocalSounded) noexcept;
@@ -186,7 +186,20 @@ private:
     const SamplePool& pool;
     ZoneMap& zones;
     std::vector<SamplerVoice> voices;
-    unsigned vocalRevision = 0; // of the pool, when the voices last took their vocal flags from it
+
+    /** While a piece renders: where its voices are to be, and how far each has come. A voice renders up to an event
+        only when the event concerns it, so that one note costs the others nothing.
+    */
+    struct VoiceRun
+    {
+        juce::AudioBuffer<float>*mainPiece = nullptr, *vocalPiece = nullptr;
+        int position = 0;
+        bool vocalSounded = false;
+    };
+
+    VoiceRun run;
+    std::vector<int> renderedTo; // by voice, within the piece
+    unsigned vocalRevision = 0;  // of the pool, when the voices last took their vocal flags from it
 
     double sampleRate = 44100.0;
     juce::AudioBuffer<float> vocalBus; // as long as the longest piece that the sections take

@@ -54,7 +54,10 @@ void SoundEngine::retune (float& setting, float value) noexcept
 void SoundEngine::updateVoicePitches() noexcept
 {
     for (auto& voice : voices)
+    {
+        catchUp (voice);
         voice.setPitch (tuning);
+    }
 }
 
 void SoundEngine::setAdsr (float attack, float decay, float sustain, float release) noexcept

@@ -21,6 +21,7 @@ void SoundEngine::setNumVoices (int count)
     SamplerVoice voice;
     voice.setSampleRate (sampleRate);
     voices.assign (numVoices, voice);
+    renderedTo.assign (numVoices, 0);
     applyAdsrToVoices();
     applyGlideToVoices();
 }
@@ -95,19 +96,31 @@ float SoundEngine::getAutoGlideTime (int fromKey, int toKey) noexcept
 void SoundEngine::stopVoices (bool allowTailOff) noexcept
 {
     for (auto& voice : voices)
+    {
+        catchUp (voice);
         voice.stopNote (allowTailOff);
+    }
 }
 
 void SoundEngine::stopVoicePlaying (int key, bool allowTailOff) noexcept
 {
     for (auto& voice : voices)
-        if (voice.isActive() && ! voice.isFadingOut() && voice.getNote().key == key)
+    {
+        if (voice.getNote().key != key)
+            continue;
+
+        catchUp (voice);
+
+        if (voice.isActive() && ! voice.isFadingOut())
             return voice.stopNote (allowTailOff);
+    }
 }
 
 /** The voice that carries a legato line. One that is fading out has already handed it on. */
 SamplerVoice* SoundEngine::findLeadVoice() noexcept
 {
+    catchUpAll();
+
     for (auto& voice : voices)
         if (voice.isActive() && ! voice.isFadingOut())
             return &voice;
@@ -115,9 +128,23 @@ SamplerVoice* SoundEngine::findLeadVoice() noexcept
     return nullptr;
 }
 
-/** The first free voice, else the one that has played longest. Null only when the spared voice is all there is. */
+/** A free voice, else the one that has played longest. Null only when the spared voice is all there is.
+
+    A voice that looks busy may have ended since the piece began; any voice that is free will do, but the longest
+    played is chosen from all of them once they have come as far as the piece.
+*/
 SamplerVoice* SoundEngine::findVoiceToStart (const SamplerVoice* spared) noexcept
 {
+    for (auto& voice : voices)
+    {
+        if (! voice.isActive())
+        {
+            catchUp (voice);
+            return &voice;
+        }
+    }
+
+    catchUpAll();
     SamplerVoice* oldest = nullptr;
 
     for (auto& voice : voices)

@@ -167,6 +167,78 @@ TEST (SoundEngine, EveryEventTakesEffectWhereItStandsInTheBlock)
     }
 }
 
+/** Short and long notes on 64 voices, which run out: every kind of event, anywhere in the stream. */
+std::vector<std::pair<juce::MidiMessage, int>> improviseAStream (int numSamples)
+{
+    juce::Random random (7);
+    std::vector<std::pair<juce::MidiMessage, int>> events;
+
+    for (int i = 0; i < 400; ++i)
+    {
+        const auto key = 20 + random.nextInt (100);
+        const auto message = i % 40 == 39 ? juce::MidiMessage::controllerEvent (1, 64, random.nextBool() ? 127 : 0)
+                           : i % 10 == 8  ? juce::MidiMessage::pitchWheel (1, random.nextInt (16384))
+                           : i % 7 == 6   ? juce::MidiMessage::noteOff (1, key)
+                                        : juce::MidiMessage::noteOn (1, key, (juce::uint8) (1 + random.nextInt (127)));
+        events.emplace_back (message, random.nextInt (numSamples));
+    }
+
+    std::stable_sort (events.begin(), events.end(), [] (auto& a, auto& b) { return a.second < b.second; });
+    return events;
+}
+
+void playAcrossThePool (EngineRig& rig)
+{
+    rig.addZone (noise (700, 0.1), { .highNote = 59 });
+    rig.addZone (noise (3000, 0.1), { .lowNote = 60, .oneShot = false, .loopStart = 100 });
+    rig.engine.setAdsrBypassed (false);
+    rig.engine.setAdsr (0.002f, 0.05f, 0.6f, 0.01f);
+}
+
+TEST (SoundEngine, EventsInsideABlockSoundAsIfEachBeganABlockOfItsOwn)
+{
+    constexpr int numSamples = 48000;
+    const auto events = improviseAStream (numSamples);
+
+    EngineRig inBlocks (48000.0, 4096);
+    playAcrossThePool (inBlocks);
+    juce::MidiBuffer midi;
+    auto next = events.begin();
+
+    const auto audio = processInBlocks (
+        constant (0.5, numSamples), 4096,
+        [&, start = 0] (Audio& block) mutable
+        {
+            for (midi.clear(); next != events.end() && next->second < start + block.getNumSamples(); ++next)
+                midi.addEvent (next->first, next->second - start);
+
+            inBlocks.engine.processBlock (block, midi);
+            start += block.getNumSamples();
+        });
+
+    // The same stream, cut where the events stand.
+    EngineRig cut (48000.0, 4096);
+    playAcrossThePool (cut);
+    auto expected = constant (0.5, numSamples);
+    auto mostVoices = 0;
+    next = events.begin();
+
+    for (int start = 0, end = 0; start < numSamples; start = end)
+    {
+        for (midi.clear(); next != events.end() && next->second == start; ++next)
+            midi.addEvent (next->first, 0);
+
+        end = next == events.end() ? numSamples : next->second;
+        Audio piece (expected.getArrayOfWritePointers(), 2, start, end - start);
+        cut.engine.processBlock (piece, midi);
+        mostVoices = std::max (mostVoices, cut.engine.countActiveVoices());
+    }
+
+    EXPECT_EQ (mostVoices, 64);
+    EXPECT_GT (rms (audio), 0.01);
+    EXPECT_LT (maxDifference (audio, expected), 1.0e-5);
+}
+
 TEST (SoundEngine, BendsWhereTheWheelMoves)
 {
     constexpr int position = 300;
