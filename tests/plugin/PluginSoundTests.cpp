@@ -1,6 +1,7 @@
 #include "model/files/SafeMidi.h"
 #include "plugin/PluginFixture.h"
 #include "support/CountingAllocator.h"
+#include "support/MessageLoop.h"
 #include "support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,52 @@ TEST (BuiltPlugin, SoundsInTuneFromTheFirstBlockInMonoAndStereo)
     }
 
     EXPECT_FALSE (Host::prepare (*Plugin(), { .numChannels = 6 }));
+}
+
+TEST (BuiltPlugin, PlaysANoteInsideABlockWhereTheHostPutsIt)
+{
+    // Blocks of 1024, and a note in the first block, the second, and the fifteenth.
+    const Host::AudioFormat format { 48000.0, 1024, 2 };
+
+    // The autotune blends per block, so that what is heard first of a corrected voice depends on where the blocks
+    // begin, by a little.
+    const std::tuple<const char*, int, int> cases[] { { "Pocket Kit", 0, 0 },
+                                                      { "Amber Keys", 0, 0 },
+                                                      { "Tuned Voice", 576, 48 } };
+
+    for (const auto& [program, latency, blend] : cases)
+    {
+        const auto firstSoundOfANoteAt = [&] (int sample)
+        {
+            Plugin plugin;
+            plugin.start (program, format);
+
+            juce::MidiMessageSequence sequence;
+            sequence.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100),
+                               (sample + 0.5) / format.sampleRate);
+            const auto audio = Host::render (*plugin, sequence, 0.5);
+            EXPECT_TRUE (runMessageLoopUntil ([&] { return plugin->getLatencySamples() == latency; })) << program;
+
+            // Far below the note, and above what the autotune's grains leak ahead of the middle of their spread.
+            constexpr float audible = 1.0e-4f;
+
+            for (int i = 0; i < audio.getNumSamples(); ++i)
+                if (std::abs (audio.getSample (0, i)) > audible || std::abs (audio.getSample (1, i)) > audible)
+                    return i;
+
+            return -1;
+        };
+
+        const auto atTheStart = firstSoundOfANoteAt (0);
+        ASSERT_GE (atTheStart, latency) << program;
+
+        for (const auto sample : { 300, 1023, 14700 })
+        {
+            const auto heard = firstSoundOfANoteAt (sample);
+            EXPECT_GE (heard, atTheStart + sample) << program << " at " << sample;
+            EXPECT_LE (heard, atTheStart + sample + blend) << program << " at " << sample;
+        }
+    }
 }
 
 TEST (BuiltPlugin, TwoInstancesKeepOutOfEachOthersWay)
