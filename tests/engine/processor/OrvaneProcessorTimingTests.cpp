@@ -46,7 +46,8 @@ int findFirstSound (const Audio& audio)
 */
 int findStart (const Audio& audio)
 {
-    return findFirstSound (audio) - 1;
+    const auto first = findFirstSound (audio);
+    return first < 0 ? -1 : first - 1;
 }
 
 /** Steps between neighbouring samples: a jump in a constant tone is a click. */
@@ -155,7 +156,7 @@ TEST_F (ProcessorTiming, PlainAndVocalVoicesStartTogetherLateByTheReportedLatenc
     } cases[] {
         { 44100.0, 80.0f, false, 529 }, { 44100.0, 0.5f, false, 529 },   { 48000.0, 80.0f, false, 576 },
         { 48000.0, 0.5f, false, 576 },  { 96000.0, 80.0f, false, 1152 }, { 96000.0, 0.5f, false, 1152 },
-        { 48000.0, 80.0f, true, 0 },    { 96000.0, 0.5f, true, 0 },
+        { 44100.0, 80.0f, true, 0 },    { 48000.0, 80.0f, true, 0 },     { 96000.0, 0.5f, true, 0 },
     };
 
     for (const auto& row : cases)
