@@ -16,7 +16,7 @@ namespace
 juce::File findByName (const juce::Array<juce::File>& presetFiles, const juce::String& name)
 {
     for (const auto& file : presetFiles)
-        if (file.getFileNameWithoutExtension().equalsIgnoreCase (name))
+        if (PresetFolder::isNamed (file, name))
             return file;
 
     return {};

@@ -95,6 +95,29 @@ TEST_F (PackExport, ASampleIdNeverSteersAPath)
     EXPECT_EQ (listFolder (installExported().getChildFile ("Samples")), ".._.._.._1.osmp");
 }
 
+TEST_F (PackExport, APresetIsFoundByTheNameItWasSavedUnder)
+{
+    const juce::String name ("a/b:c*?");
+    const auto sample = mapNewSample ("Odd");
+    ASSERT_TRUE (store->savePresetAs (name, {}));
+    EXPECT_EQ (currentName(), "a_b_c__");
+
+    store->markPresetModified (name);
+    EXPECT_TRUE (store->isPresetModified ("a_b_c__"));
+    EXPECT_TRUE (store->exportPresetToProject (name));
+    EXPECT_TRUE (scratch ("song/Song.presets/a_b_c__.orvanepreset").existsAsFile());
+    EXPECT_TRUE (store->copyPresetSamplesToProject ({ name }));
+    EXPECT_TRUE (scratch ("song/Samples/" + sample.toString() + ".wav").existsAsFile());
+
+    const auto result = exportPresets ({ name });
+    ASSERT_TRUE (result.success) << result.message;
+    EXPECT_EQ (getManifestPresetNames (installExported()).joinIntoString (" "), "a_b_c__");
+
+    EXPECT_TRUE (store->deleteSessionPreset (name));
+    EXPECT_EQ (listFolder (active ({})), "Lead, Lead.orvanepreset, Pad, Pad.orvanepreset");
+    EXPECT_FALSE (scratch ("song/Song.presets/a_b_c__.orvanepreset").exists());
+}
+
 TEST_F (PackExport, AFailureSaysWhyAndKeepsTheEarlierArchive)
 {
     writeTextFile (archive, "earlier");

@@ -179,6 +179,11 @@ public:
     /** Loads the new preset too. Names of changed copies, such as "preset_3", are refused. */
     bool saveAsNewUserPreset (const juce::String& name);
 
+    /** Why the last saveCurrentPreset, savePresetToProgram or saveAsNewUserPreset failed, in words for the user;
+        empty after one that worked.
+    */
+    juce::String getPresetSaveFailure() const;
+
     bool deleteUserPreset (int programIndex);
 
     /** The current sound's settings, as a preset keeps them. */
@@ -298,6 +303,7 @@ private:
     Preset capturePreset (const juce::String& name);
     bool saveBundlePresetCopy (const ProgramEntry& entry);
     bool saveChangedCopy (Preset& preset, int programIndex, const juce::File& file);
+    static juce::String describeUnsavableUserPreset (const juce::String& safeName);
     bool writeUserPreset (const juce::String& safeName);
     juce::ValueTree createStateTree();
     void restoreStateTree (const juce::ValueTree& state);
@@ -320,6 +326,7 @@ private:
     ProjectStore project;
     juce::Array<ProgramEntry> programs;
     juce::File currentPresetFile; // no file while the current program is known by its number alone
+    juce::String presetSaveFailure;
     MixAnalyser mixAnalyser;
     VocalTemplateProcessor vocalTemplate; // kept prepared, but not in the sound path
     bool bundleSamplesScanned = false;

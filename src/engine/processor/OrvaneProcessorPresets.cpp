@@ -21,6 +21,7 @@ bool OrvaneProcessor::savePresetToProgram (int programIndex)
 
     const juce::ScopedLock lock (projectLock);
     const auto indexBefore = currentPresetIndex.exchange (programIndex);
+    presetSaveFailure.clear();
 
     if (entry.isBundlePreset() ? saveBundlePresetCopy (entry) : savePackPresetCopy (entry))
     {
@@ -28,8 +29,15 @@ bool OrvaneProcessor::savePresetToProgram (int programIndex)
         return true;
     }
 
+    presetSaveFailure = "The preset could not be written to " + getUserPresetsFolder().getFullPathName() + ".";
     currentPresetIndex = indexBefore;
     return false;
+}
+
+juce::String OrvaneProcessor::getPresetSaveFailure() const
+{
+    const juce::ScopedLock lock (projectLock);
+    return presetSaveFailure;
 }
 
 /** The numbered file is the one that counts. The named one takes over when the bundle's presets are renumbered. */
@@ -74,8 +82,12 @@ bool OrvaneProcessor::saveAsNewUserPreset (const juce::String& name)
 
     {
         const juce::ScopedLock lock (projectLock);
+        presetSaveFailure = describeUnsavableUserPreset (safeName);
 
-        if (ProgramList::isChangedCopyName (safeName) || ! writeUserPreset (safeName))
+        if (presetSaveFailure.isEmpty() && ! writeUserPreset (safeName))
+            presetSaveFailure = "The preset could not be written to " + getUserPresetsFolder().getFullPathName() + ".";
+
+        if (presetSaveFailure.isNotEmpty())
             return false;
 
         rebuildProgramList();
@@ -86,6 +98,14 @@ bool OrvaneProcessor::saveAsNewUserPreset (const juce::String& name)
 
     finishLoad (loaded);
     return true;
+}
+
+juce::String OrvaneProcessor::describeUnsavableUserPreset (const juce::String& safeName)
+{
+    if (ProgramList::isChangedCopyName (safeName))
+        return "The name " + safeName.quoted() + " is kept for the changed copies of the instrument's presets.";
+
+    return PresetLibrary::describeUnsavableName (safeName);
 }
 
 /** Whatever a load of this name would read in place of the new file is replaced too. */

@@ -61,6 +61,41 @@ juce::String PresetLibrary::makeSafePresetFileName (const juce::String& name)
     return SafeNames::makeFileName (name, "Preset");
 }
 
+namespace
+{
+
+/** What file systems allow for one name: 255 bytes on Linux, 255 UTF-16 units on Windows. */
+constexpr size_t maxFileNameUnits = 255;
+
+size_t countFileNameUnits (const juce::String& name)
+{
+#if JUCE_WINDOWS
+    return name.toUTF16().sizeInBytes() / sizeof (juce::CharPointer_UTF16::CharType) - 1;
+#else
+    return name.getNumBytesAsUTF8();
+#endif
+}
+
+} // namespace
+
+juce::String PresetLibrary::describeUnsavableName (const juce::String& name)
+{
+    const auto safeName = makeSafePresetFileName (name);
+    const juce::String extension (plainExtension);
+    const auto fits = [&] (int length)
+    { return countFileNameUnits (safeName.substring (0, length) + extension) <= maxFileNameUnits; };
+
+    if (fits (safeName.length()))
+        return {};
+
+    auto longest = 0;
+
+    while (fits (longest + 1))
+        ++longest;
+
+    return "The name is too long to be a file name: shorten it to " + juce::String (longest) + " characters or fewer.";
+}
+
 juce::Array<juce::File> PresetLibrary::listPresetFiles (const juce::File& folder)
 {
     if (! folder.isDirectory())

@@ -44,6 +44,11 @@ public:
      * SafeNames::getChild. */
     static juce::String makeSafePresetFileName (const juce::String& name);
 
+    /** Why a preset of this name cannot be stored, in words for the user; empty when it can. Its file name, with the
+        longest extension, has to fit the 255 bytes of UTF-8 (on Windows 255 UTF-16 units) that a file system allows.
+    */
+    static juce::String describeUnsavableName (const juce::String& name);
+
     /** The preset files of both kinds directly in a folder, sorted by name without regard to case. */
     static juce::Array<juce::File> listPresetFiles (const juce::File& folder);
 

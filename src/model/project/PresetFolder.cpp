@@ -74,10 +74,18 @@ bool deleteReplacedFiles (const juce::File& folder, const juce::File& targetFold
 
 } // namespace
 
+bool isNamed (const juce::File& fileOrFolder, const juce::String& name)
+{
+    const auto fileName =
+        fileOrFolder.isDirectory() ? fileOrFolder.getFileName() : fileOrFolder.getFileNameWithoutExtension();
+
+    return fileName.equalsIgnoreCase (name) || fileName.equalsIgnoreCase (PresetLibrary::makeSafePresetFileName (name));
+}
+
 juce::File findPresetFile (const juce::File& folder, const juce::String& name)
 {
     for (const auto& file : PresetLibrary::listPresetFiles (folder))
-        if (file.getFileNameWithoutExtension().equalsIgnoreCase (name))
+        if (isNamed (file, name))
             return file;
 
     return {};
@@ -85,7 +93,7 @@ juce::File findPresetFile (const juce::File& folder, const juce::String& name)
 
 juce::File getPlainPresetFile (const juce::File& folder, const juce::String& name)
 {
-    return SafeNames::getChild (folder, name + PresetLibrary::plainExtension);
+    return SafeNames::getChild (folder, PresetLibrary::makeSafePresetFileName (name) + PresetLibrary::plainExtension);
 }
 
 juce::File getSamplesFolder (const juce::File& folder, const juce::String& name)
@@ -166,7 +174,8 @@ bool gatherSamples (const juce::File& folder, const juce::StringArray& names, co
     const auto isFirstOfItsName = [&] (const juce::File& file) { return copied.insert (file.getFileName()).second; };
 
     for (const auto& ownFolder : SafeFolders::listSubFolders (folder))
-        if (names.isEmpty() || names.contains (ownFolder.getFileName(), true))
+        if (names.isEmpty()
+            || std::any_of (names.begin(), names.end(), [&] (auto& name) { return isNamed (ownFolder, name); }))
             if (! copyFiles (ownFolder.getChildFile (FolderNames::samples), targetFolder, isFirstOfItsName))
                 return false;
 
@@ -176,11 +185,11 @@ bool gatherSamples (const juce::File& folder, const juce::StringArray& names, co
 bool deletePreset (const juce::File& folder, const juce::String& name)
 {
     for (const auto& file : PresetLibrary::listPresetFiles (folder))
-        if (file.getFileNameWithoutExtension().equalsIgnoreCase (name) && ! file.deleteFile())
+        if (isNamed (file, name) && ! file.deleteFile())
             return false;
 
     for (const auto& ownFolder : SafeFolders::listSubFolders (folder))
-        if (ownFolder.getFileName().equalsIgnoreCase (name) && ! SafeFolders::remove (ownFolder))
+        if (isNamed (ownFolder, name) && ! SafeFolders::remove (ownFolder))
             return false;
 
     return true;

@@ -10,6 +10,11 @@
 namespace Orvane::PresetFolder
 {
 
+/** Whether a preset file or folder is the one saved under this name, which may hold characters that no file name
+    can: "a/b" finds "a_b".
+*/
+bool isNamed (const juce::File& fileOrFolder, const juce::String& name);
+
 /** The preset file of either kind with this name; no file when there is none. */
 juce::File findPresetFile (const juce::File& folder, const juce::String& name);
 

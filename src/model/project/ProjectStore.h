@@ -260,6 +260,9 @@ public:
     */
     bool savePresetAs (const juce::String& presetName, const juce::String& category);
 
+    /** Why the last savePresetAs failed, in words for the user; empty after one that worked. */
+    const juce::String& getPresetSaveFailure() const noexcept { return presetSaveFailure; }
+
     /** Stores the sound as the preset at this index, unless that one cannot be read. Outside a pack session this
         needs a project file, whatever the preset's category: without one nothing is written.
     */
@@ -454,6 +457,8 @@ private:
     bool dirty = false;
     bool loading = false;
     bool notificationsSuppressed = false;
+
+    juce::String presetSaveFailure;
 
     /** Safe names of the session's presets that changed since the project was saved. */
     juce::StringArray modifiedPresetNames;

@@ -80,15 +80,25 @@ Preset ProjectStore::capturePreset (const juce::String& presetName) const
 
 bool ProjectStore::savePresetAs (const juce::String& presetName, const juce::String& category)
 {
+    presetSaveFailure = PresetLibrary::describeUnsavableName (presetName);
+
     if (! packSessionActive && ! category.equalsIgnoreCase (expansionCategory) && ! projectFile.existsAsFile())
+        presetSaveFailure = getSaveBeforePresetsMessage();
+
+    if (presetSaveFailure.isNotEmpty())
         return false;
 
     // An existing file keeps its spelling and its kind, or the folder would list the preset twice.
     const auto folder = getActivePresetsFolder();
     const auto safeName = PresetLibrary::makeSafePresetFileName (presetName);
     const auto existing = PresetFolder::findPresetFile (folder, safeName);
+    const auto file = existing.exists() ? existing : PresetFolder::getPlainPresetFile (folder, safeName);
 
-    return saveSoundTo (existing.exists() ? existing : PresetFolder::getPlainPresetFile (folder, safeName), category);
+    if (saveSoundTo (file, category))
+        return true;
+
+    presetSaveFailure = "The preset could not be written to " + file.getFullPathName() + ".";
+    return false;
 }
 
 bool ProjectStore::resavePresetAt (int index)

@@ -129,10 +129,22 @@ TEST_F (ProcessorPresets, ThatTheNextLoadWouldNotReadAreFailures)
     Instance instance;
     instance.prepare();
     EXPECT_FALSE (instance->saveCurrentPreset());
+    EXPECT_TRUE (instance->getPresetSaveFailure().contains ("could not be written"));
     EXPECT_FALSE (instance->savePresetToProgram (2));
 
-    for (const auto* name : { "Blocked", "Bass", "preset_3", " Preset_ " })
+    const std::pair<juce::String, const char*> cases[] {
+        { "Blocked", "could not be written" },
+        { "Bass", "could not be written" },
+        { "preset_3", "kept for the changed copies" },
+        { " Preset_ ", "kept for the changed copies" },
+        { juce::String::repeatedString ("x", 321), "too long to be a file name: shorten it to 242 characters" },
+    };
+
+    for (const auto& [name, reason] : cases)
+    {
         EXPECT_FALSE (instance->saveAsNewUserPreset (name)) << name;
+        EXPECT_TRUE (instance->getPresetSaveFailure().contains (reason)) << instance->getPresetSaveFailure();
+    }
 
     EXPECT_EQ (listUserFiles(), filesBefore);
     EXPECT_EQ (instance->getCurrentPresetName(), "Bass");

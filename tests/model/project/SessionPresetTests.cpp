@@ -18,10 +18,27 @@ TEST_F (SessionPresets, SavingReplacesThePresetAndItsSamplesAndKeepsTheCategory)
     EXPECT_EQ (playAll(), "Keys_ A_B: New, Lead: Lead, Pad: Pad");
 }
 
+TEST_F (SessionPresets, AFailedSaveSaysWhy)
+{
+    const auto longest = juce::String::repeatedString ("x", 255 - juce::String (".orvanepreset").length());
+
+    EXPECT_FALSE (store->savePresetAs (juce::String::repeatedString ("x", 321), {}));
+    EXPECT_EQ (store->getPresetSaveFailure(),
+               "The name is too long to be a file name: shorten it to 242 characters or fewer.");
+
+    EXPECT_TRUE (store->savePresetAs (longest, {})) << store->getPresetSaveFailure();
+    EXPECT_EQ (store->getPresetSaveFailure(), "");
+
+    block (active ("Blocked.orvanepreset"));
+    EXPECT_FALSE (store->savePresetAs ("Blocked", {}));
+    EXPECT_TRUE (store->getPresetSaveFailure().startsWith ("The preset could not be written to "));
+}
+
 TEST_F (SessionPresets, OnlyExpansionPresetsAreSavedWithoutAProject)
 {
     store->newProject();
     EXPECT_FALSE (store->savePresetAs ("Lead", {}));
+    EXPECT_EQ (store->getPresetSaveFailure(), ProjectStore::getSaveBeforePresetsMessage());
     EXPECT_TRUE (store->savePresetAs ("", "expansion"));
     EXPECT_TRUE (store->isExpansionPreset ("Preset"));
 
