@@ -1,5 +1,6 @@
 #include "Arguments.h"
 #include "Face.h"
+#include "Instrument.h"
 #include "model/files/BlobFileCodec.h"
 #include "model/files/SafeFiles.h"
 #include "model/files/SampleFileCodec.h"
@@ -22,76 +23,11 @@ namespace
 constexpr auto instrumentName = "Orvane";
 constexpr auto packName = "Nocturne";
 
-void require (bool written, const juce::File& file)
-{
-    if (! written)
-        throw std::runtime_error ("Cannot write " + file.getFullPathName().toStdString());
-}
-
-/** Songs refer to samples by id, so every build has to give the same ones. Ids sort by their rank. */
-juce::Uuid makeId (const juce::String& name, int rank = 0)
-{
-    return juce::Uuid (juce::String::toHexString (rank).paddedLeft ('0', 16)
-                       + juce::String::toHexString (name.hashCode64()).paddedLeft ('0', 16));
-}
-
 juce::MemoryBlock encodePng (const juce::Image& image)
 {
     juce::MemoryOutputStream stream;
     juce::PNGImageFormat().writeImageToStream (image, stream);
     return stream.getMemoryBlock();
-}
-
-juce::ValueTree makeParameters (const juce::NamedValueSet& changes)
-{
-    // The face sets the delay in note values, and the autotune's latency is only worth it for a voice.
-    auto parameters = ProjectStore::createDefaultParameters();
-    parameters.setProperty (ParamId::delaySync, true, nullptr);
-    parameters.setProperty (ParamId::bypassAutotune, true, nullptr);
-
-    for (const auto& change : changes)
-        parameters.setProperty (change.name, change.value, nullptr);
-
-    return parameters;
-}
-
-Sample writeSample (const Zone& zone, const juce::File& folder)
-{
-    Sample sample;
-    sample.id = makeId (zone.name);
-    sample.name = zone.name;
-    sample.sampleRate = sampleRate;
-    sample.length = zone.audio.getNumSamples();
-    sample.isVocal = zone.isVocal;
-
-    const auto file = folder.getChildFile (sample.id.toString() + SampleFileCodec::fileExtension);
-    require (SampleFileCodec::writeSampleFile (sample, zone.audio, file), file);
-    return sample;
-}
-
-/** Bundles and packs keep their sounds alike, in the folders "Presets" and "Samples". */
-void writeSound (const Sound& sound, const juce::File& root)
-{
-    Preset preset;
-    preset.name = sound.name;
-    preset.author = Product::manufacturer;
-    preset.category = "Bank";
-    preset.parameters = makeParameters (sound.parameters);
-    preset.mappings = juce::ValueTree (Id::Mappings);
-    preset.samples = juce::ValueTree (Id::Samples);
-
-    for (const auto& zone : sound.zones)
-    {
-        const auto sample = writeSample (zone, root.getChildFile ("Samples"));
-        auto mapping = zone.mapping;
-        mapping.sampleId = sample.id;
-
-        preset.samples.appendChild (Sample::toValueTree (sample), nullptr);
-        preset.mappings.appendChild (Mapping::toValueTree (mapping), nullptr);
-    }
-
-    const auto file = root.getChildFile ("Presets/" + sound.name + PresetLibrary::blobExtension);
-    require (BlobFileCodec::writeXml (*Preset::toValueTree (preset).createXml(), file), file);
 }
 
 juce::ValueTree writePhrases (const juce::File& folder)
@@ -180,7 +116,7 @@ int main (int argc, char** argv)
 
     try
     {
-        Orvane::Demo::writeInstrument (fileAt (0));
+        Orvane::Demo::replaceFolder (fileAt (0), Orvane::Demo::writeInstrument);
         Orvane::Demo::writePack (fileAt (1));
         return 0;
     }

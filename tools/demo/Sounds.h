@@ -11,10 +11,18 @@ namespace Orvane::Demo
 struct Zone
 {
     juce::String name;
-    juce::AudioBuffer<float> audio;
+    juce::AudioBuffer<float> audio; /**< Any number of channels up to 64: they play as their average. */
     Mapping mapping;
     bool isVocal = false;
+
+    /** The audio's own, in Hz; the demo synthesises at this one. A key plays at its pitch whatever the rate. */
+    double sampleRate = 44100.0;
 };
+
+/** A zone with the audio, the rate and the channels of a WAV, AIFF or FLAC file, named like the file.
+    Throws a std::runtime_error that says why when the file cannot be read.
+*/
+Zone readRecording (const juce::File& file, const Mapping& mapping);
 
 /** What becomes one preset. */
 struct Sound
