@@ -1,14 +1,20 @@
-# Orvane_VST3: the plug-in module, inside the bundle folder ORVANE_BUNDLE_DIR.
+# Orvane_VST3: the plug-in module, inside the bundle folder ORVANE_BUNDLE_DIR, which is named after the product.
 
-set(ORVANE_BUNDLE_DIR "${PROJECT_BINARY_DIR}/Orvane.vst3")
+# Hosts tell plug-ins apart by the product's name and code, so an instrument of one's own needs its own of both.
+# Once shipped, they never change.
+set(ORVANE_PRODUCT_NAME "Orvane" CACHE STRING "The plug-in's name, which also names its bundle folder")
+set(ORVANE_PLUGIN_CODE "Orvn" CACHE STRING "The plug-in's code: four letters, the first a capital")
 
-# Hosts know the instrument by the two codes: they never change.
+set(ORVANE_BUNDLE_DIR "${PROJECT_BINARY_DIR}/${ORVANE_PRODUCT_NAME}.vst3")
+string(MAKE_C_IDENTIFIER "${ORVANE_PRODUCT_NAME}" bundle_id)
+string(TOLOWER "${bundle_id}" bundle_id)
+
 juce_add_plugin(Orvane
-    PRODUCT_NAME "Orvane"
+    PRODUCT_NAME "${ORVANE_PRODUCT_NAME}"
     COMPANY_NAME "KQ ORVANE"
-    BUNDLE_ID "com.kqorvane.orvane"
+    BUNDLE_ID "com.kqorvane.${bundle_id}"
     PLUGIN_MANUFACTURER_CODE Kqor
-    PLUGIN_CODE Orvn
+    PLUGIN_CODE "${ORVANE_PLUGIN_CODE}"
     FORMATS VST3
     VST3_CATEGORIES Instrument Synth
     IS_SYNTH TRUE

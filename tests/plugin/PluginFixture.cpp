@@ -29,6 +29,16 @@ juce::File getBuiltHost()
     return fileAt (ORVANE_HOST_FILE);
 }
 
+juce::File getBuiltRecordingsTool()
+{
+    return fileAt (ORVANE_RECORDINGS_FILE);
+}
+
+juce::File getSourceFile (const juce::String& relativePath)
+{
+    return fileAt (ORVANE_SOURCE_DIR).getChildFile (relativePath);
+}
+
 juce::Array<juce::File> getDemoMidiFiles()
 {
     auto files =

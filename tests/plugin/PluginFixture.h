@@ -6,10 +6,14 @@
 namespace Orvane::Testing
 {
 
-/** What the build left: the bundle with the demo instrument, the demo's pack, and the host. */
+/** What the build left: the bundle with the demo instrument, the demo's pack, the host and the other tools. */
 juce::File getBuiltBundle();
 juce::File getBuiltPack();
 juce::File getBuiltHost();
+juce::File getBuiltRecordingsTool();
+
+/** A file of the source tree, such as "docs/formats.md". */
+juce::File getSourceFile (const juce::String& relativePath);
 
 juce::Array<juce::File> getDemoMidiFiles();
 

@@ -14,7 +14,7 @@ constexpr auto usage = R"(Usage: orvane-host [--plugin BUNDLE] [--program PROGRA
 
 Loads a VST3 instrument and plays it in a window, from every MIDI input to the default audio device.
 
-  --plugin BUNDLE    the .vst3 bundle (default: Orvane.vst3 beside this program)
+  --plugin BUNDLE    the .vst3 bundle (default: the one built beside this program)
   --program PROGRAM  a program's name, or its number counted from 0
   --render MIDI      render this MIDI file instead of opening a window...
   --output WAV       ...into this file (48 kHz, 24 bit, stereo)
@@ -82,7 +82,7 @@ int run (const Options& options)
     { return juce::File::getCurrentWorkingDirectory().getChildFile (options.at (option)); };
 
     const auto besideHost =
-        juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile ("Orvane.vst3");
+        juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile (ORVANE_BUNDLE_NAME);
 
     juce::String error;
     const auto plugin = loadPlugin (options.contains ("--plugin") ? fileAt ("--plugin") : besideHost, error);
