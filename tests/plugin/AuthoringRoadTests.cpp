@@ -152,8 +152,8 @@ TEST (Authoring, TheGuideShowsItsProgramAsItIs)
 
     for (const auto& [path, language] :
          { std::pair ("tools/recordings/Main.cpp", "cpp"), { "tools/recordings/CMakeLists.txt", "cmake" } })
-        EXPECT_TRUE (guide.contains ("```" + juce::String (language) + "\n" + getSourceFile (path).loadFileAsString()
-                                     + "```\n"))
+        EXPECT_TRUE (
+            guide.contains ("```" + juce::String (language) + "\n" + getSourceFile (path).loadFileAsString() + "```\n"))
             << path;
 }
 

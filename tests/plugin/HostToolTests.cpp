@@ -68,4 +68,26 @@ TEST (HostTool, SaysWhatIsWrong)
     }
 }
 
+#if ! JUCE_WINDOWS
+TEST (RunScript, ShowsTheHostsUsageWithoutBuilding)
+{
+    // A tree with nothing to build: the script would fail at once if it tried.
+    for (const auto* path : { "scripts/run", "tools/host/Main.cpp" })
+    {
+        const auto copy = scratch ("tree").getChildFile (path);
+        ASSERT_TRUE (copy.getParentDirectory().createDirectory() && getSourceFile (path).copyFileTo (copy));
+    }
+
+    juce::ChildProcess script;
+    ASSERT_TRUE (script.start (juce::StringArray ("bash", scratch ("tree/scripts/run").getFullPathName(), "--help")));
+    const auto output = script.readAllProcessOutput();
+    EXPECT_TRUE (script.waitForProcessToFinish (60'000));
+
+    EXPECT_EQ (script.getExitCode(), 0u) << output;
+    EXPECT_TRUE (output.startsWith ("Usage: scripts/run [--plugin BUNDLE]")) << output;
+    EXPECT_TRUE (output.contains ("--program PROGRAM  a program's name")) << output;
+    EXPECT_EQ (listFolder (scratch ("tree")), "scripts, tools");
+}
+#endif
+
 } // namespace Orvane::Testing

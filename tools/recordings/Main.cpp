@@ -68,7 +68,8 @@ juce::Result writePack (const juce::File& project, const juce::File& pack, const
         ids.add (id);
     }
 
-    store.getZoneMap().autoMapSamples (ids, [&] (const juce::Uuid& id) { return pool.getSampleInfo (id); }, true);
+    store.getZoneMap().autoMapSamples (
+        ids, [&] (const juce::Uuid& id) { return pool.getSampleInfo (id); }, true);
     spreadOverKeyboard (store.getZoneMap());
 
     if (! store.savePresetAs (presetName, ProjectStore::bankCategory))
