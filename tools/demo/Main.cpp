@@ -3,15 +3,12 @@
 #include "Instrument.h"
 #include "model/files/BlobFileCodec.h"
 #include "model/files/SafeFiles.h"
-#include "model/files/SampleFileCodec.h"
 #include "model/project/ProjectStore.h"
 #include "model/records/Ids.h"
-#include "model/records/ParameterIds.h"
 #include "packs/ExpansionPackArchive.h"
 #include "packs/ExpansionPackExport.h"
 #include "Phrases.h"
 #include "Sounds.h"
-#include "Synthesis.h"
 
 #include <iostream>
 

@@ -304,6 +304,7 @@ private:
     bool saveBundlePresetCopy (const ProgramEntry& entry);
     bool saveChangedCopy (Preset& preset, int programIndex, const juce::File& file);
     static juce::String describeUnsavableUserPreset (const juce::String& safeName);
+    static juce::String describeWriteFailure (const juce::File& folder);
     bool writeUserPreset (const juce::String& safeName);
     juce::ValueTree createStateTree();
     void restoreStateTree (const juce::ValueTree& state);

@@ -29,7 +29,9 @@ bool OrvaneProcessor::savePresetToProgram (int programIndex)
         return true;
     }
 
-    presetSaveFailure = "The preset could not be written to " + getUserPresetsFolder().getFullPathName() + ".";
+    const auto file =
+        entry.isBundlePreset() ? getBundlePresetOverrideFile (entry.index) : getPackPresetOverrideFile (entry);
+    presetSaveFailure = describeWriteFailure (file.getParentDirectory());
     currentPresetIndex = indexBefore;
     return false;
 }
@@ -85,7 +87,7 @@ bool OrvaneProcessor::saveAsNewUserPreset (const juce::String& name)
         presetSaveFailure = describeUnsavableUserPreset (safeName);
 
         if (presetSaveFailure.isEmpty() && ! writeUserPreset (safeName))
-            presetSaveFailure = "The preset could not be written to " + getUserPresetsFolder().getFullPathName() + ".";
+            presetSaveFailure = describeWriteFailure (getUserPresetsFolder());
 
         if (presetSaveFailure.isNotEmpty())
             return false;
@@ -98,6 +100,12 @@ bool OrvaneProcessor::saveAsNewUserPreset (const juce::String& name)
 
     finishLoad (loaded);
     return true;
+}
+
+juce::String OrvaneProcessor::describeWriteFailure (const juce::File& folder)
+{
+    return folder == juce::File() ? "The preset could not be written."
+                                  : "The preset could not be written in " + folder.getFullPathName() + ".";
 }
 
 juce::String OrvaneProcessor::describeUnsavableUserPreset (const juce::String& safeName)
