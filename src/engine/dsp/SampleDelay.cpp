@@ -5,14 +5,14 @@ namespace Orvane
 namespace
 {
 
-/** How many samples at the end of the buffer are exactly zero in every channel. */
+/** How many samples at the end of the buffer are zero in every channel. */
 int countTrailingSilence (const juce::AudioBuffer<float>& buffer) noexcept
 {
     auto end = buffer.getNumSamples();
 
     for (; end > 0; --end)
         for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
-            if (buffer.getSample (channel, end - 1) != 0.0f)
+            if (std::abs (buffer.getSample (channel, end - 1)) > 0.0f)
                 return buffer.getNumSamples() - end;
 
     return buffer.getNumSamples();

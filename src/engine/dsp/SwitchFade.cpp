@@ -18,13 +18,14 @@ void SwitchFade::prepare (double sampleRate) noexcept
 void SwitchFade::reset() noexcept
 {
     silenceLeft = 0;
-    level = target = 1.0f;
+    stepsIn = fadeLength;
+    fadingIn = true;
 }
 
 void SwitchFade::fadeInAfter (int silentSamples) noexcept
 {
     silenceLeft = std::max (0, silentSamples);
-    target = 1.0f;
+    fadingIn = true;
 }
 
 void SwitchFade::process (juce::AudioBuffer<float>& buffer) noexcept
@@ -34,20 +35,19 @@ void SwitchFade::process (juce::AudioBuffer<float>& buffer) noexcept
     buffer.clear (0, start);
     silenceLeft -= start;
 
-    if (start < numSamples && level != target)
-    {
-        const auto stepsLeft =
-            static_cast<int> (std::ceil (std::abs (target - level) * static_cast<float> (fadeLength)));
-        const auto count = std::min (numSamples - start, stepsLeft);
-        const auto step = static_cast<float> (count) / static_cast<float> (fadeLength);
-        const auto next = target > level ? std::min (target, level + step) : std::max (target, level - step);
+    const auto targetSteps = fadingIn ? fadeLength : 0;
 
-        buffer.applyGainRamp (start, count, level, next);
-        level = next;
+    if (start < numSamples && stepsIn != targetSteps)
+    {
+        const auto count = std::min (numSamples - start, std::abs (targetSteps - stepsIn));
+        const auto next = fadingIn ? stepsIn + count : stepsIn - count;
+
+        buffer.applyGainRamp (start, count, getLevel (stepsIn), getLevel (next));
+        stepsIn = next;
         start += count;
     }
 
-    if (level == 0.0f)
+    if (stepsIn == 0)
         buffer.clear (start, numSamples - start);
 }
 

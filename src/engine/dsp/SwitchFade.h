@@ -17,9 +17,9 @@ public:
     /** At full level at once. */
     void reset() noexcept;
 
-    void fadeOut() noexcept { target = 0.0f; }
-    bool isFadingOut() const noexcept { return target == 0.0f; }
-    bool hasFadedOut() const noexcept { return isFadingOut() && level == 0.0f; }
+    void fadeOut() noexcept { fadingIn = false; }
+    bool isFadingOut() const noexcept { return ! fadingIn; }
+    bool hasFadedOut() const noexcept { return isFadingOut() && stepsIn == 0; }
 
     /** Stays silent for a number of samples, for what the change left behind to pass, then fades in. */
     void fadeInAfter (int silentSamples) noexcept;
@@ -30,9 +30,12 @@ public:
     void process (juce::AudioBuffer<float>& buffer) noexcept;
 
 private:
+    float getLevel (int steps) const noexcept { return static_cast<float> (steps) / static_cast<float> (fadeLength); }
+
     int fadeLength = 1;
+    int stepsIn = 1; // how far the level has come up, where fadeLength is full level
     int silenceLeft = 0;
-    float level = 1.0f, target = 1.0f;
+    bool fadingIn = true;
 };
 
 } // namespace Orvane

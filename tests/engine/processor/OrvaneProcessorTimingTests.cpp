@@ -31,11 +31,11 @@ Audio renderInBlocks (Instance& instance, const std::vector<TimedEvent>& events,
                             });
 }
 
-/** The index of the first sample that is not exactly zero, or -1. */
+/** The index of the first sample that is not zero, or -1. */
 int findFirstSound (const Audio& audio)
 {
     for (int i = 0; i < audio.getNumSamples(); ++i)
-        if (audio.getSample (0, i) != 0.0f || audio.getSample (1, i) != 0.0f)
+        if (std::abs (audio.getSample (0, i)) > 0.0f || std::abs (audio.getSample (1, i)) > 0.0f)
             return i;
 
     return -1;
