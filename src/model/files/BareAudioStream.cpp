@@ -134,6 +134,8 @@ BareAudioStream::BareAudioStream (const juce::File& source, juce::int64 maxFileB
         header = makeHeader (*file, typeTag, *chunks, dialect);
         audio = chunks->audio.getIntersectionWith (wholeFile);
     }
+
+    length = static_cast<juce::int64> (header.getSize()) + audio.getLength();
 }
 
 bool BareAudioStream::setPosition (juce::int64 newPosition)
@@ -155,6 +157,10 @@ int BareAudioStream::read (void* destination, int numBytes)
         numRead += file->read (static_cast<char*> (destination) + numRead, wanted - numRead);
 
     position += numRead;
+
+    if (numRead < wanted)
+        length = position;
+
     return numRead;
 }
 

@@ -9,7 +9,8 @@ namespace Orvane
 
     JUCE's readers also parse the metadata, which nothing here needs, and believe its sizes and counts: a few bytes
     can make them take gigabytes, overflow the stack or never return. A file that lacks one of the two chunks, or has
-    an absurd format, reads as empty, and so does one that SafeReads does not open.
+    an absurd format, reads as empty, and so does one that SafeReads does not open. A file cut short while it is read
+    ends, as in SafeReads, at the first read that comes short.
 */
 class BareAudioStream : public juce::InputStream
 {
@@ -20,7 +21,7 @@ public:
     /** The size of the file when it was opened; 0 when it was not. */
     juce::int64 getFileSize() const noexcept { return fileSize; }
 
-    juce::int64 getTotalLength() override { return static_cast<juce::int64> (header.getSize()) + audio.getLength(); }
+    juce::int64 getTotalLength() override { return length; }
     juce::int64 getPosition() override { return position; }
     bool setPosition (juce::int64 newPosition) override;
     bool isExhausted() override { return position >= getTotalLength(); }
@@ -31,6 +32,7 @@ private:
     juce::int64 fileSize = 0;
     juce::MemoryBlock header;       // all that comes before the audio
     juce::Range<juce::int64> audio; // where in the file the rest lies
+    juce::int64 length = 0;
     juce::int64 position = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #if ! JUCE_WINDOWS
+    #include <cerrno>
     #include <fcntl.h>
     #include <sys/stat.h>
     #include <unistd.h>
@@ -18,9 +19,93 @@ namespace
 
 #if JUCE_WINDOWS
 
-/** Windows has no pipes or devices among a folder's files: the path's check is enough. The stream ends where the
-    file ended when it was opened.
+/** Windows has no pipes or devices among a folder's files: the path's check is enough. */
+class OpenFile
+{
+public:
+    explicit OpenFile (std::unique_ptr<juce::FileInputStream> streamToOwn) : stream (std::move (streamToOwn)) {}
+
+    /** The number of bytes read, 0 at the file's end, or less on an error. */
+    int readAt (juce::int64 position, void* destination, int numBytes)
+    {
+        return stream->setPosition (position) ? stream->read (destination, numBytes) : -1;
+    }
+
+private:
+    std::unique_ptr<juce::FileInputStream> stream;
+};
+
+#else
+
+/** A descriptor of a regular file, closed with this. */
+class OpenFile
+{
+public:
+    explicit OpenFile (int descriptorToOwn) : descriptor (descriptorToOwn) {}
+    ~OpenFile() { ::close (descriptor); }
+
+    int readAt (juce::int64 position, void* destination, int numBytes)
+    {
+        ssize_t got = 0;
+
+        do
+            got = ::pread (descriptor, destination, static_cast<size_t> (numBytes), static_cast<off_t> (position));
+        while (got < 0 && errno == EINTR);
+
+        return static_cast<int> (got);
+    }
+
+private:
+    const int descriptor;
+
+    JUCE_DECLARE_NON_COPYABLE (OpenFile)
+};
+
+#endif
+
+/** Reads a file that was found to be a regular file, up to the size it had then. Should the file be cut short
+    meanwhile, the stream ends at the first read that comes short, so that no reader waits for bytes that never come.
 */
+class RegularFileStream final : public juce::InputStream
+{
+public:
+    template <typename Handle>
+    RegularFileStream (Handle&& handle, juce::int64 sizeWhenOpened)
+        : file (std::forward<Handle> (handle)),
+          end (sizeWhenOpened)
+    {
+    }
+
+    juce::int64 getTotalLength() override { return end; }
+    bool isExhausted() override { return position >= end; }
+    juce::int64 getPosition() override { return position; }
+
+    bool setPosition (juce::int64 newPosition) override
+    {
+        position = juce::jlimit<juce::int64> (0, end, newPosition);
+        return position == newPosition;
+    }
+
+    int read (void* destination, int maxBytesToRead) override
+    {
+        const auto wanted = static_cast<int> (juce::jmin<juce::int64> (juce::jmax (0, maxBytesToRead), end - position));
+        const auto got = wanted > 0 ? juce::jmax (0, file.readAt (position, destination, wanted)) : 0;
+        position += got;
+
+        if (got < wanted)
+            end = position;
+
+        return got;
+    }
+
+private:
+    OpenFile file;
+    juce::int64 end;
+    juce::int64 position = 0;
+};
+
+#if JUCE_WINDOWS
+
 std::unique_ptr<juce::InputStream> openRegular (const juce::File& file, juce::int64 maxBytes)
 {
     auto stream = std::make_unique<juce::FileInputStream> (file);
@@ -29,51 +114,10 @@ std::unique_ptr<juce::InputStream> openRegular (const juce::File& file, juce::in
     if (! stream->openedOk() || size > maxBytes)
         return nullptr;
 
-    return std::make_unique<juce::SubregionStream> (stream.release(), 0, size, true);
+    return std::make_unique<RegularFileStream> (std::move (stream), size);
 }
 
 #else
-
-/** Reads a file descriptor that was found to be a regular file, up to the size it had then. */
-class RegularFileStream final : public juce::InputStream
-{
-public:
-    RegularFileStream (int descriptorToOwn, juce::int64 sizeWhenOpened)
-        : descriptor (descriptorToOwn),
-          size (sizeWhenOpened)
-    {
-    }
-
-    ~RegularFileStream() override { ::close (descriptor); }
-
-    juce::int64 getTotalLength() override { return size; }
-    bool isExhausted() override { return position >= size; }
-    juce::int64 getPosition() override { return position; }
-
-    bool setPosition (juce::int64 newPosition) override
-    {
-        position = juce::jlimit<juce::int64> (0, size, newPosition);
-        return true;
-    }
-
-    int read (void* destination, int maxBytesToRead) override
-    {
-        const auto wanted =
-            static_cast<size_t> (juce::jmin<juce::int64> (juce::jmax (0, maxBytesToRead), size - position));
-        const auto got = wanted > 0 ? ::pread (descriptor, destination, wanted, static_cast<off_t> (position)) : 0;
-
-        if (got <= 0)
-            return 0;
-
-        position += got;
-        return static_cast<int> (got);
-    }
-
-private:
-    const int descriptor;
-    const juce::int64 size;
-    juce::int64 position = 0;
-};
 
 std::unique_ptr<juce::InputStream> openRegular (const juce::File& file, juce::int64 maxBytes)
 {

@@ -8,7 +8,8 @@
 
     A pipe, a device or a socket also "exists as a file", reports a size of 0, and reading one may never end, or never
     stop giving bytes. Here such a file, or a link to one, is unreadable. The check is made on the opened file, so that
-    nothing can be swapped in between, and a file that grows while it is read ends where it ended when it was opened.
+    nothing can be swapped in between. A file that grows while it is read ends where it ended when it was opened, and
+    one that shrinks ends at the first read that comes short: from then on the stream is exhausted.
 */
 namespace Orvane::SafeReads
 {

@@ -1,7 +1,12 @@
 #include "model/files/SafeAudio.h"
+#include "model/files/SafeFiles.h"
 
 #include "support/BundleFixture.h"
 #include "support/Signals.h"
+
+#include <filesystem>
+#include <future>
+#include <iostream>
 
 namespace Orvane::Testing
 {
@@ -20,6 +25,78 @@ juce::MemoryBlock bytesOf (const juce::File& file)
     juce::MemoryBlock bytes;
     file.loadFileAsData (bytes);
     return bytes;
+}
+
+/** Passes its source on, and cuts the file short to a quarter once a reader has read half of it, as when another
+    program truncates the file while it is being decoded.
+*/
+class CuttingStream final : public juce::InputStream
+{
+public:
+    CuttingStream (juce::InputStream* sourceToOwn, const juce::File& fileToCut)
+        : source (sourceToOwn),
+          file (fileToCut),
+          size (fileToCut.getSize())
+    {
+    }
+
+    juce::int64 getTotalLength() override { return source->getTotalLength(); }
+    bool isExhausted() override { return source->isExhausted(); }
+    juce::int64 getPosition() override { return source->getPosition(); }
+    bool setPosition (juce::int64 position) override { return source->setPosition (position); }
+
+    int read (void* destination, int numBytes) override
+    {
+        if (! isCut && getPosition() >= size / 2)
+        {
+            std::filesystem::resize_file (SafeFiles::toPath (file), static_cast<std::uintmax_t> (size / 4));
+            isCut = true;
+        }
+
+        return source->read (destination, numBytes);
+    }
+
+private:
+    std::unique_ptr<juce::InputStream> source;
+    const juce::File file;
+    const juce::int64 size;
+    bool isCut = false;
+};
+
+/** A format whose readers read through a CuttingStream. */
+template <typename Format>
+class CuttingFormat final : public Format
+{
+public:
+    explicit CuttingFormat (const juce::File& fileToCut) : file (fileToCut) {}
+
+    juce::AudioFormatReader* createReaderFor (juce::InputStream* source, bool deleteStreamIfOpeningFails) override
+    {
+        return Format::createReaderFor (new CuttingStream (source, file), deleteStreamIfOpeningFails);
+    }
+
+private:
+    const juce::File file;
+};
+
+/** Decodes on another thread, and ends the program should the decoding not return within a minute. */
+template <typename Format>
+std::optional<SafeAudio::DecodedAudio> decodeWhileCutting (const juce::File& file)
+{
+    juce::AudioFormatManager formats;
+    formats.registerFormat (new CuttingFormat<Format> (file), true);
+    const auto sizeBefore = file.getSize();
+
+    auto decoding = std::async (std::launch::async, [&] { return SafeAudio::read (formats, file); });
+
+    if (decoding.wait_for (std::chrono::minutes (1)) != std::future_status::ready)
+    {
+        std::cerr << "Decoding " << file.getFileName() << " never returned" << std::endl;
+        std::_Exit (EXIT_FAILURE);
+    }
+
+    EXPECT_LT (file.getSize(), sizeBefore) << "the file was cut while it was read";
+    return decoding.get();
 }
 
 } // namespace
@@ -44,6 +121,17 @@ TEST (SafeAudio, ReadsWholeFilesAndRefusesThoseCutShort)
             EXPECT_FALSE (decode (writeBinaryFile (file, bytes)));
         }
     }
+}
+
+TEST (SafeAudio, RefusesAFileCutShortWhileItIsDecoded)
+{
+    const auto audio = noise (1'000'000);
+
+    EXPECT_FALSE (decodeWhileCutting<juce::WavAudioFormat> (writeAudioFile (scratch ("a.wav"), audio)));
+    EXPECT_FALSE (decodeWhileCutting<juce::AiffAudioFormat> (writeAudioFile (scratch ("a.aiff"), audio)));
+#if JUCE_USE_FLAC
+    EXPECT_FALSE (decodeWhileCutting<juce::FlacAudioFormat> (writeAudioFile (scratch ("a.flac"), audio)));
+#endif
 }
 
 TEST (SafeAudio, RefusesAbsurdHeaders)

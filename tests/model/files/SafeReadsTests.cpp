@@ -1,3 +1,4 @@
+#include "model/files/SafeFiles.h"
 #include "model/files/SafeReads.h"
 #include "support/Sandbox.h"
 
@@ -123,6 +124,22 @@ TEST (SafeReads, EndWhereTheFileEndedWhenItWasOpened)
     EXPECT_EQ (stream->getTotalLength(), 5);
     EXPECT_EQ (stream->readEntireStreamAsString(), "start");
     EXPECT_TRUE (stream->isExhausted());
+}
+
+TEST (SafeReads, EndAtTheFirstReadThatComesShortOfAFileCutMeanwhile)
+{
+    const auto file = writeTextFile (scratch ("shrinking"), "start and more");
+    const auto stream = SafeReads::open (file, 100);
+    ASSERT_NE (stream, nullptr);
+
+    std::filesystem::resize_file (SafeFiles::toPath (file), 5);
+    char bytes[16] {};
+    EXPECT_EQ (stream->read (bytes, 3), 3);
+    EXPECT_FALSE (stream->isExhausted());
+    EXPECT_EQ (stream->read (bytes, 16), 2);
+    EXPECT_TRUE (stream->isExhausted());
+    EXPECT_EQ (stream->getTotalLength(), 5);
+    EXPECT_FALSE (stream->setPosition (9));
 }
 
 } // namespace Orvane::Testing
