@@ -43,7 +43,8 @@ public:
         if (store.getProjectFile().existsAsFile())
             projectSamplesFolder = store.getProjectFile().getSiblingFile (FolderNames::samples);
 
-        SafeFolders::recreate (root);
+        // Emptied where it stands: made again, it would be open to whoever took its name first.
+        SafeFolders::empty (root);
     }
 
     ~PackAssembly() { SafeFolders::remove (root); }

@@ -2,6 +2,7 @@
 
 #include "model/files/PayloadScramble.h"
 #include "model/files/SafeFiles.h"
+#include "model/files/SafeFolders.h"
 #include "model/files/SafeReads.h"
 #include "model/files/SafeXml.h"
 
@@ -30,7 +31,7 @@ bool writeBytes (const void* data, size_t numBytes, const juce::File& file)
         return stream.writeInt (magic) && stream.writeByte (version) && PayloadScramble::write (stream, data, numBytes);
     };
 
-    return file.getParentDirectory().createDirectory() && SafeFiles::write (file, writeContainer);
+    return SafeFolders::create (file.getParentDirectory()) && SafeFiles::write (file, writeContainer);
 }
 
 bool writeText (const juce::String& text, const juce::File& file)

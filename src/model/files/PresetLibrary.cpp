@@ -3,6 +3,7 @@
 #include "model/files/AppFolders.h"
 #include "model/files/BlobFileCodec.h"
 #include "model/files/SafeFiles.h"
+#include "model/files/SafeFolders.h"
 #include "model/files/SafeNames.h"
 #include "model/files/SafeXml.h"
 #include "model/records/Ids.h"
@@ -48,7 +49,7 @@ bool PresetLibrary::savePreset (const Preset& preset, const juce::File& file)
     if (file.hasFileExtension (blobExtension))
         return BlobFileCodec::writeXml (*xml, file);
 
-    return file.getParentDirectory().createDirectory() && SafeFiles::writeXml (file, *xml);
+    return SafeFolders::create (file.getParentDirectory()) && SafeFiles::writeXml (file, *xml);
 }
 
 void PresetLibrary::writePresetFile (const Preset& preset, const juce::File& file)

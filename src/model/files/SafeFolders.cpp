@@ -5,6 +5,11 @@
 
 #include <algorithm>
 
+#if ! JUCE_WINDOWS
+    #include <cerrno>
+    #include <sys/stat.h>
+#endif
+
 namespace Orvane::SafeFolders
 {
 namespace
@@ -33,6 +38,36 @@ bool isAtOrAbove (const Path& upper, const Path& lower)
 {
     return std::mismatch (upper.begin(), upper.end(), lower.begin(), lower.end()).first == upper.end();
 }
+
+/** A file, or a folder with all in it; a link is removed, not followed. */
+bool removeEntry (const juce::File& entry)
+{
+    return entry.isDirectory() ? remove (entry) : entry.deleteFile();
+}
+
+#if JUCE_WINDOWS
+
+bool makeFolder (const juce::File& folder)
+{
+    return folder.createDirectory().wasOk();
+}
+
+#else
+
+/** Makes one folder, in a folder that exists. True also when something is there already. */
+bool makeFolder (const juce::File& folder)
+{
+    struct stat parent
+    {
+    };
+
+    // Neither the umask nor a later change of the parent's mode opens to others what only its owner could enter.
+    const auto isPrivate = ::stat (folder.getParentDirectory().getFullPathName().toRawUTF8(), &parent) == 0
+                        && (parent.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    return ::mkdir (folder.getFullPathName().toRawUTF8(), isPrivate ? 0700 : 0777) == 0 || errno == EEXIST;
+}
+
+#endif
 
 class FolderCopy
 {
@@ -110,7 +145,11 @@ bool leadsTo (const juce::File& upper, const juce::File& lower)
 
 bool create (const juce::File& folder)
 {
-    return folder != juce::File() && folder.createDirectory().wasOk() && folder.isDirectory();
+    if (folder == juce::File() || folder.isDirectory())
+        return folder != juce::File();
+
+    const auto parent = folder.getParentDirectory();
+    return parent != folder && create (parent) && makeFolder (folder) && folder.isDirectory();
 }
 
 bool remove (const juce::File& folder)
@@ -121,6 +160,16 @@ bool remove (const juce::File& folder)
 bool recreate (const juce::File& folder)
 {
     return remove (folder) && create (folder);
+}
+
+bool empty (const juce::File& folder)
+{
+    auto allGone = folder.isDirectory();
+
+    for (const auto& entry : listSorted (folder, juce::File::findFilesAndDirectories))
+        allGone = removeEntry (entry) && allGone;
+
+    return allGone;
 }
 
 bool copyContents (const juce::File& source, const juce::File& target, const juce::File& leftOut)
@@ -137,7 +186,7 @@ bool removeAllNotIn (const juce::File& source, const juce::File& target)
         const auto namesake = SafeNames::getChild (source, entry.getFileName());
 
         if (! namesake.exists())
-            allGone = (entry.isDirectory() ? remove (entry) : entry.deleteFile()) && allGone;
+            allGone = removeEntry (entry) && allGone;
         else if (entry.isDirectory() && ! entry.isSymbolicLink())
             allGone = removeAllNotIn (namesake, entry) && allGone;
     }

@@ -19,7 +19,9 @@ bool hasEntries (const juce::File& folder);
 /** Whether the first is the second or a folder above it, once links are followed. */
 bool leadsTo (const juce::File& upper, const juce::File& lower);
 
-/** Creates a folder with its parents. Unlike with File::createDirectory, a file in its place is a failure. */
+/** Creates a folder with its parents. Unlike with File::createDirectory, a file in its place is a failure. A folder
+    made in one that only its owner may enter is for its owner alone too (0700), whatever the umask.
+*/
 bool create (const juce::File& folder);
 
 /** Removes a folder with its contents, without following links. True when no folder is there afterwards. */
@@ -27,6 +29,11 @@ bool remove (const juce::File& folder);
 
 /** Leaves an empty folder. */
 bool recreate (const juce::File& folder);
+
+/** Removes all that lies in a folder, without following links, and keeps the folder itself. False when it is no
+    folder, or something is left.
+*/
+bool empty (const juce::File& folder);
 
 /** Copies all that is in a folder into another, which is created, and stops at the first failure.
     Links are followed, except those that lead back up; a target inside the source is not copied into itself, nor is

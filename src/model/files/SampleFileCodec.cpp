@@ -3,6 +3,7 @@
 #include "model/files/PayloadScramble.h"
 #include "model/files/SafeAudio.h"
 #include "model/files/SafeFiles.h"
+#include "model/files/SafeFolders.h"
 #include "model/files/SafeReads.h"
 
 #include <array>
@@ -188,7 +189,7 @@ bool writeSampleFile (const Sample& info, const juce::AudioBuffer<float>& buffer
         return ok;
     };
 
-    return file.getParentDirectory().createDirectory() && SafeFiles::write (file, writeContainer);
+    return SafeFolders::create (file.getParentDirectory()) && SafeFiles::write (file, writeContainer);
 }
 
 bool writeEncodedSampleFile (const Sample& info, int numChannels, juce::int64 numSamples, Mode mode,

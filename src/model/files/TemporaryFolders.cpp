@@ -22,7 +22,7 @@ enum class Kind
     missing,
     ownFolder,
     ownFile, /**< In the way, as it would be anywhere else. */
-    unsafe   /**< A link, or what another user owns. */
+    unsafe   /**< A link, what another user owns, or a folder that others may write. */
 };
 
 /** Whether the folders below may be looked at. */
@@ -46,7 +46,7 @@ Kind inspect (const juce::File& file)
     return ! file.exists() ? Kind::missing : file.isDirectory() ? Kind::ownFolder : Kind::ownFile;
 }
 
-bool createFolder (const juce::File& folder, bool)
+bool createFolder (const juce::File& folder)
 {
     return folder.createDirectory().wasOk();
 }
@@ -71,18 +71,25 @@ Kind inspect (const juce::File& file)
     if (S_ISLNK (status.st_mode) || status.st_uid != ::geteuid())
         return Kind::unsafe;
 
-    return S_ISDIR (status.st_mode) ? Kind::ownFolder : Kind::ownFile;
+    if (! S_ISDIR (status.st_mode))
+        return Kind::ownFile;
+
+    // Whoever may write in a folder may swap what lies in it for a link.
+    return (status.st_mode & (S_IWGRP | S_IWOTH)) != 0 ? Kind::unsafe : Kind::ownFolder;
 }
 
-/** True also when something is there already, which isUsable then has to look at. */
-bool createFolder (const juce::File& folder, bool isPrivate)
+/** For the user alone, whatever the umask. True also when something is there already, which has to be looked at. */
+bool createFolder (const juce::File& folder)
 {
-    return ::mkdir (folder.getFullPathName().toRawUTF8(), isPrivate ? 0700 : 0777) == 0 || errno == EEXIST;
+    return ::mkdir (folder.getFullPathName().toRawUTF8(), 0700) == 0 || errno == EEXIST;
 }
 
 #endif
 
-bool isUsablePath (const juce::File& folder, const juce::String& pathBelow)
+/** Follows the path down from a folder of the user's as far as it leads, and may first create each missing folder in
+    one that was found to be the user's: nobody else can put anything there.
+*/
+bool isUsablePath (const juce::File& folder, const juce::String& pathBelow, bool createsMissing)
 {
     auto level = folder;
 
@@ -90,11 +97,29 @@ bool isUsablePath (const juce::File& folder, const juce::String& pathBelow)
     {
         level = SafeNames::getChild (level, name);
 
+        if (createsMissing)
+            createFolder (level);
+
         if (const auto kind = inspect (level); ! leadsFurther (kind))
             return kind != Kind::unsafe;
     }
 
     return true;
+}
+
+bool isUsableFolder (const juce::File& folder, const juce::StringArray& pathsBelow, bool createsMissing)
+{
+    if (const auto kind = inspect (folder); ! leadsFurther (kind))
+        return kind != Kind::unsafe;
+
+    return std::all_of (pathsBelow.begin(), pathsBelow.end(),
+                        [&] (const auto& path) { return isUsablePath (folder, path, createsMissing); });
+}
+
+/** Creates the folder and the folders along the paths below it, as far as it may be used, and says whether it may. */
+bool createUsable (const juce::File& folder, const juce::StringArray& pathsBelow)
+{
+    return createFolder (folder) && isUsableFolder (folder, pathsBelow, true);
 }
 
 /** A folder that nobody can have made before, one for each private folder that could not be used. */
@@ -109,7 +134,7 @@ juce::File getNewFolderInPlaceOf (const juce::File& privateFolder, const juce::S
     if (inspect (made) != Kind::ownFolder || ! isUsable (made, pathsBelow))
     {
         made = privateFolder.getSiblingFile (privateFolder.getFileName() + "-" + juce::Uuid().toString());
-        createFolder (made, true);
+        createUsable (made, pathsBelow);
     }
 
     return made;
@@ -124,9 +149,8 @@ juce::File choose (const juce::String& name, const juce::StringArray& pathsBelow
     temporary.createDirectory();
 
     // Made at once, so that nothing can be put in its place between the look and the use.
-    for (const auto& [folder, isPrivate] :
-         { std::pair (SafeNames::getChild (temporary, name), false), std::pair (privateFolder, true) })
-        if (createFolder (folder, isPrivate) && isUsable (folder, pathsBelow))
+    for (const auto& folder : { SafeNames::getChild (temporary, name), privateFolder })
+        if (createUsable (folder, pathsBelow))
             return folder;
 
     return getNewFolderInPlaceOf (privateFolder, pathsBelow);
@@ -134,11 +158,7 @@ juce::File choose (const juce::String& name, const juce::StringArray& pathsBelow
 
 bool isUsable (const juce::File& folder, const juce::StringArray& pathsBelow)
 {
-    if (const auto kind = inspect (folder); ! leadsFurther (kind))
-        return kind != Kind::unsafe;
-
-    return std::all_of (pathsBelow.begin(), pathsBelow.end(),
-                        [&] (const auto& path) { return isUsablePath (folder, path); });
+    return isUsableFolder (folder, pathsBelow, false);
 }
 
 } // namespace Orvane::TemporaryFolders

@@ -1,6 +1,7 @@
 #include "ui/dialogs/MidiListPopupDialog.h"
 
 #include "model/files/SafeFiles.h"
+#include "model/files/SafeFolders.h"
 #include "model/files/SafeNames.h"
 #include "model/files/SafeReads.h"
 #include "model/files/TemporaryFolders.h"
@@ -43,7 +44,7 @@ juce::File MidiListPopupDialog::makeDragFile (int row) const
 
     const auto folder = getDragFolder();
     const auto copy = SafeNames::getChild (folder, makeDragFileName (names[row]));
-    return folder.createDirectory().wasOk() && SafeFiles::copy (source, copy) ? copy : source;
+    return SafeFolders::create (folder) && SafeFiles::copy (source, copy) ? copy : source;
 }
 
 /** The dialog listens to the list, so these three also get the events of its rows and its scroll bar. */

@@ -1,4 +1,6 @@
+#include "model/files/SafeFolders.h"
 #include "model/files/TemporaryFolders.h"
+#include "support/Permissions.h"
 #include "support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -33,20 +35,11 @@ juce::String getUserId()
     return juce::String (static_cast<juce::int64> (geteuid()));
 }
 
-bool isForTheUserAlone (const juce::File& folder)
-{
-    struct stat status
-    {
-    };
-
-    return lstat (folder.getFullPathName().toRawUTF8(), &status) == 0 && S_ISDIR (status.st_mode)
-        && (status.st_mode & 0777) == 0700;
-}
-
 } // namespace
 
 TEST (TemporaryFolders, AreTheFixedOnesUnlessALinkIsOnTheWay)
 {
+    const ScopedUmask usual (022); // for the folders planted here
     struct Case
     {
         const char* name;
@@ -78,6 +71,48 @@ TEST (TemporaryFolders, AreTheFixedOnesUnlessALinkIsOnTheWay)
             << description;
         EXPECT_TRUE (isFixed || isForTheUserAlone (chosen)) << description;
         EXPECT_TRUE (link == nullptr || listFolder (target) == "Kept.txt") << description;
+    }
+}
+
+TEST (TemporaryFolders, AreForTheUserAloneWhateverTheUmask)
+{
+    const ScopedUmask openToAll (0);
+    const std::tuple<const char*, juce::StringArray, const char*> folders[] {
+        { "orvane_pack_7", {}, "Presets" },
+        { "OrvaneVST", { "MidiDrag" }, "MidiDrag" },
+        { "Orvane VST", { "Session/Presets", "Session/Midi", "Session_Pack/Presets" }, "Session/Presets/Lead/Samples" },
+    };
+
+    for (const auto& [name, pathsBelow, deeper] : folders)
+    {
+        const auto chosen = TemporaryFolders::choose (name, pathsBelow);
+        EXPECT_EQ (chosen.getFileName(), name);
+        EXPECT_TRUE (SafeFolders::create (chosen.getChildFile (deeper))) << name;
+    }
+
+    EXPECT_EQ (listFoldersOpenToOthers (inTemporaryFolder ({})), "");
+}
+
+TEST (TemporaryFolders, AreNeverThoseThatOthersMayWrite)
+{
+    const std::tuple<const char*, mode_t, bool> cases[] {
+        { "OrvaneVST", 0777, false },          { "OrvaneVST", 0770, false },          { "OrvaneVST", 0702, false },
+        { "OrvaneVST", 01777, false },         { "OrvaneVST/MidiDrag", 0777, false }, { "OrvaneVST", 0755, true },
+        { "OrvaneVST/Elsewhere", 0777, true },
+    };
+
+    const ScopedUmask usual (022);
+
+    for (const auto& [level, mode, isFixed] : cases)
+    {
+        inTemporaryFolder ({}).deleteRecursively();
+        const auto folder = inTemporaryFolder (level);
+        ASSERT_TRUE (folder.createDirectory() && inTemporaryFolder ("OrvaneVST/MidiDrag").createDirectory());
+        ASSERT_EQ (chmod (folder.getFullPathName().toRawUTF8(), mode), 0);
+
+        const auto chosen = TemporaryFolders::choose ("OrvaneVST", { "MidiDrag" });
+        EXPECT_EQ (chosen.getFileName(), isFixed ? "OrvaneVST" : "OrvaneVST-" + getUserId())
+            << level << " " << std::oct << mode;
     }
 }
 

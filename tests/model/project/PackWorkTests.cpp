@@ -1,5 +1,6 @@
 #include "model/project/PackFolder.h"
 #include "support/AuthoringFixture.h"
+#include "support/Permissions.h"
 
 namespace Orvane::Testing
 {
@@ -156,6 +157,23 @@ TEST_F (PackWork, AFailedSaveLeavesTheSessionOpen)
     EXPECT_TRUE (store->openPackWork (folder));
     EXPECT_EQ (playAll(), "Cello: Cello, Viola: Viola");
 }
+
+#if ! JUCE_WINDOWS
+TEST_F (PackWork, EverySessionFolderIsForTheUserAloneWhateverTheUmask)
+{
+    const auto temporary = juce::File::getSpecialLocation (juce::File::tempDirectory);
+    ASSERT_TRUE (temporary.deleteRecursively() && temporary.createDirectory());
+    const ScopedUmask openToAll (0);
+
+    loadInFreshStore (projectFile);
+    startPack();
+    EXPECT_TRUE (store->exitPackSession (true));
+    addPreset ("Bass");
+
+    EXPECT_EQ (listFolder (temporary), "Orvane VST");
+    EXPECT_EQ (listFoldersOpenToOthers (temporary), "");
+}
+#endif
 
 TEST (PackLayout, ANestedPackMovesUpOnceItIsCopiedAndNothingElseIsRemoved)
 {
