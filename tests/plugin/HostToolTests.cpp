@@ -15,6 +15,12 @@ struct Outcome
     juce::String output;
 };
 
+/** Runs the host to its end and takes all that it wrote.
+
+    On Windows a read of the child's output gives up once it finds the pipe empty and the child gone. A child that
+    writes and ends between the two looks, as a busy machine lets it, leaves its words in the pipe: so the pipe is read
+    again once the child has ended, when nothing more can come.
+*/
 Outcome runHost (juce::StringArray arguments)
 {
     arguments.insert (0, getBuiltHost().getFullPathName());
@@ -22,8 +28,9 @@ Outcome runHost (juce::StringArray arguments)
     juce::ChildProcess host;
     EXPECT_TRUE (host.start (arguments));
 
-    const auto output = host.readAllProcessOutput();
+    auto output = host.readAllProcessOutput();
     EXPECT_TRUE (host.waitForProcessToFinish (60'000));
+    output += host.readAllProcessOutput();
     return { (int) host.getExitCode(), output };
 }
 
