@@ -1,7 +1,10 @@
 #pragma once
 
 #include "support/UiDriver.h"
+#include "support/WindowStack.h"
 #include "ui/dialogs/ExpansionPackPickerDialog.h"
+
+#include <gtest/gtest.h>
 
 /** What a user does in the dialogs, for their own tests and for the editor's. */
 namespace Orvane::Testing
@@ -44,24 +47,52 @@ inline juce::AlertWindow& getAlert (const juce::String& title)
     return getOnDesktop<juce::AlertWindow> (title);
 }
 
-/** Goes through the window, since the MIDI list hears of its rows' events as their listener. */
-inline void dragInWindow (juce::Component& dialog, juce::Point<float> from, juce::Point<float> distance)
+/** Moves the mouse through the window's peer, as the system does: unlike the other drivers' events, these reach a
+    window that a modal one blocks, and JUCE answers them as it answers the user.
+*/
+inline void moveInWindow (juce::Component& dialog, std::initializer_list<std::pair<juce::Point<float>, bool>> path)
 {
     static auto eventTimeMs = juce::Time::currentTimeMillis();
     auto& window = *dialog.getTopLevelComponent();
-    const auto start = window.getLocalPoint (&dialog, from);
 
-    const auto send = [&] (juce::Point<float> position, juce::ModifierKeys buttons)
+    for (const auto& [position, isDown] : path)
     {
         eventTimeMs += 1000;
-        window.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, buttons, 0.0f,
-                                            0.0f, eventTimeMs);
+        window.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse,
+                                            window.getLocalPoint (&dialog, position),
+                                            isDown ? leftButton : juce::ModifierKeys(), 0.0f, 0.0f, eventTimeMs);
+    }
+}
+
+/** Goes through the window, since the MIDI list hears of its rows' events as their listener. */
+inline void dragInWindow (juce::Component& dialog, juce::Point<float> from, juce::Point<float> distance)
+{
+    moveInWindow (dialog, { { from, false }, { from, true }, { from + distance, true }, { from + distance, false } });
+}
+
+/** Clicks into a window as the user would, even one that a modal window blocks. */
+inline void clickInWindow (juce::Component& dialog, juce::Point<float> position)
+{
+    moveInWindow (dialog, { { position, false }, { position, true }, { position, false } });
+}
+
+/** Waits until the display server stacks the windows in this order, front first, and sends the keys to the first.
+    Windows are known by their titles (listWindowsFrontToBack).
+*/
+inline testing::AssertionResult comeToStand (const juce::StringArray& frontToBack)
+{
+    const auto standAsTold = [&]
+    {
+        auto* front = findOnDesktop<juce::Component> (frontToBack[0]);
+        return listWindowsFrontToBack() == frontToBack && front != nullptr
+            && hasKeyboardFocus (*front->getTopLevelComponent());
     };
 
-    send (start, {});
-    send (start, leftButton);
-    send (start + distance, leftButton);
-    send (start + distance, {});
+    if (runMessageLoopUntil (standAsTold))
+        return testing::AssertionSuccess();
+
+    return testing::AssertionFailure() << "the windows stand " << listWindowsFrontToBack().joinIntoString (" > ")
+                                       << ", not " << frontToBack.joinIntoString (" > ");
 }
 
 inline juce::File getMidiDragFolder()
