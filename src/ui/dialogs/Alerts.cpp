@@ -1,6 +1,8 @@
 #include "ui/dialogs/Alerts.h"
 
 #include "ui/dialogs/Dependant.h"
+#include "ui/dialogs/ModalWindows.h"
+#include "ui/look/Fonts.h"
 #include "ui/look/OrvaneLookAndFeel.h"
 #include "ui/look/Palette.h"
 
@@ -50,6 +52,8 @@ public:
 
         const auto onDismissed = [alert = SafePointer<Alert> (this)] (int result)
         {
+            ModalWindows::bringToFront();
+
             if (alert != nullptr && result == confirmed)
                 if (const auto call = std::move (alert.getComponent()->onConfirmed))
                     call();
@@ -60,6 +64,7 @@ public:
 
 private:
     OrvaneLookAndFeel look;
+    ModalWindows::Watch watch;
     std::function<void()> onConfirmed;
 };
 

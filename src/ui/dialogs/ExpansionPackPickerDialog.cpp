@@ -1,6 +1,7 @@
 #include "ui/dialogs/ExpansionPackPickerDialog.h"
 
 #include "ui/dialogs/FramelessDialogWindow.h"
+#include "ui/dialogs/ModalWindows.h"
 #include "ui/look/Fonts.h"
 
 namespace Orvane
@@ -119,12 +120,17 @@ void ExpansionPackPickerDialog::installSelected()
         deliver (entries[row].file);
 }
 
+/** Closes first: whatever the pack brings up, such as a warning, then opens above the window that the picker leaves,
+    and not while JUCE restacks the windows that the picker blocked.
+*/
 void ExpansionPackPickerDialog::deliver (const juce::File& pack)
 {
-    if (const auto report = std::exchange (onPackChosen, nullptr))
-        report (pack);
-
+    const auto chosen = pack;
+    const auto report = std::exchange (onPackChosen, nullptr);
     closeDialog();
+
+    if (report != nullptr)
+        report (chosen);
 }
 
 void ExpansionPackPickerDialog::browseForFolder()
@@ -149,7 +155,9 @@ void ExpansionPackPickerDialog::browseForPackFile()
     launchChooser ("Select expansion pack", getPackWildcard(), juce::FileBrowserComponent::canSelectFiles, useFile);
 }
 
-/** The chooser is a member, so that it closes with the picker and then reports nothing. */
+/** The chooser is a member, so that it closes with the picker and then reports nothing. Once it has closed, the picker
+    comes to the front again.
+*/
 void ExpansionPackPickerDialog::launchChooser (const juce::String& title, const juce::String& pattern,
                                                int selectionFlag, std::function<void (const juce::File&)> onResult)
 {
@@ -157,7 +165,10 @@ void ExpansionPackPickerDialog::launchChooser (const juce::String& title, const 
     chooser = std::make_unique<juce::FileChooser> (title, startFolder, pattern);
     chooser->launchAsync (juce::FileBrowserComponent::openMode | selectionFlag,
                           [report = std::move (onResult)] (const juce::FileChooser& finished)
-                          { report (finished.getResult()); });
+                          {
+                              ModalWindows::bringToFront();
+                              report (finished.getResult());
+                          });
 }
 
 int ExpansionPackPickerDialog::getNumRows()

@@ -15,7 +15,7 @@ public:
     static constexpr auto defaultTitle = "Install Expansion Pack";
 
     /** Opens the picker in a modal window that owns it, and that is deleted with the parent at the latest.
-        A chosen pack is reported just before the picker closes; cancelling reports nothing.
+        A chosen pack is reported just after the picker has closed; cancelling reports nothing.
     */
     static ExpansionPackPickerDialog* show (juce::Component* parent, PackCallback onPackChosen,
                                             const juce::String& title);

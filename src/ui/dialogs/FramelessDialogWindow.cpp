@@ -90,9 +90,14 @@ void FramelessDialogWindow::showAt (Placement placement)
 void FramelessDialogWindow::closeButtonPressed()
 {
     if (isModal)
+    {
         exitModalState (0);
+        ModalWindows::bringToFront();
+    }
     else
+    {
         delete this;
+    }
 }
 
 /** The base class would only hide the window. */

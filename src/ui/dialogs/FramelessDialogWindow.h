@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/dialogs/Dependant.h"
+#include "ui/dialogs/ModalWindows.h"
 #include "ui/look/OrvaneLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -38,7 +39,9 @@ public:
 
     void centreOnParent();
 
-    /** Deletes the window: a non-modal one at once, a modal one on the next turn of the message loop. */
+    /** Deletes the window: a non-modal one at once, a modal one on the next turn of the message loop. What it
+        blocked comes to the front again.
+    */
     void closeButtonPressed() override;
 
 private:
@@ -50,6 +53,7 @@ private:
 
     const bool isModal;
     OrvaneLookAndFeel look;
+    ModalWindows::Watch watch;
 };
 
 } // namespace Orvane

@@ -3,6 +3,7 @@
 #include "packs/ExpansionPackArchive.h"
 #include "support/PackFixture.h"
 #include "ui/dialogs/DialogFixture.h"
+#include "ui/dialogs/ExpansionPackPickerDialog.h"
 
 namespace Orvane::Testing
 {
@@ -69,6 +70,92 @@ TEST_F (ExpansionsDialog, TellsOfAFailedInstallAndStaysOpen)
     EXPECT_EQ (countOpenedWindows(), 1);
     EXPECT_EQ (dialog.getOverlayState(), State::None);
     EXPECT_EQ (numChanges, 0);
+}
+
+TEST_F (ExpansionsDialog, TellsOfAFailedInstallInFrontOfItselfWithTheFocus)
+{
+    if (! canReadWindowOrder())
+        GTEST_SKIP() << "The order of windows is read from an X server.";
+
+    parent->setName ("Editor");
+    writeTextFile (packFile, "not an archive");
+
+    for (const auto byDoubleClick : { false, true })
+    {
+        auto& dialog = open();
+
+        if (byDoubleClick)
+        {
+            ExpansionPackPickerDialog::rememberFolder (packFile);
+            clickButton (dialog, "Install Pack...");
+            auto& picker = getOnDesktop<ExpansionPackPickerDialog>();
+            doubleClick (picker, centreOfRow (picker, 1));
+            settle();
+        }
+        else
+        {
+            installThroughPicker (dialog, packFile);
+        }
+
+        EXPECT_TRUE (comeToStand ({ "Install Failed", "Expansion Packs", "Editor" })) << byDoubleClick;
+        saveScreenshot ("install-failed-in-front");
+
+        typeKey (getAlert ("Install Failed"), juce::KeyPress::returnKey);
+        EXPECT_TRUE (comeToStand ({ "Expansion Packs", "Editor" })) << byDoubleClick;
+        dialog.closeDialog();
+        settle();
+    }
+}
+
+TEST_F (ExpansionsDialog, ThePickerAndItsChoosersStandInFrontOfWhatOpenedThem)
+{
+    if (! canReadWindowOrder() || juce::FileChooser::isPlatformDialogAvailable())
+        GTEST_SKIP() << "The order of windows is read from an X server, with JUCE's own chooser.";
+
+    parent->setName ("Editor");
+    const auto folder = writeTextFile (scratch ("downloads/notes.txt"), "no pack").getParentDirectory();
+    ExpansionPackPickerDialog::rememberFolder (folder);
+
+    auto& dialog = open();
+    clickButton (dialog, "Install Pack...");
+    auto& picker = getOnDesktop<ExpansionPackPickerDialog>();
+    const juce::StringArray pickerInFront { "Install Expansion Pack", "Expansion Packs", "Editor" };
+    ASSERT_TRUE (comeToStand (pickerInFront));
+
+    // A click on a window that a modal one blocks makes JUCE bring the modal ones to the front again.
+    const std::tuple<const char*, const char*, bool> cases[] {
+        { "Browse", "Select a folder to browse", false },
+        { "Open .orvanepack", "Select expansion pack", true },
+    };
+
+    for (const auto& [button, chooserTitle, choosesAFile] : cases)
+    {
+        SCOPED_TRACE (chooserTitle);
+        clickButton (picker, button);
+        auto& chooser = getOnDesktop<juce::FileChooserDialogBox>();
+        EXPECT_TRUE (comeToStand ({ chooserTitle, "Install Expansion Pack", "Expansion Packs", "Editor" }));
+
+        clickInWindow (dialog, centreOf (dialog));
+        clickInWindow (picker, centreOf (picker));
+        EXPECT_TRUE (comeToStand ({ chooserTitle, "Install Expansion Pack", "Expansion Packs", "Editor" }));
+        saveScreenshot ("chooser-in-front-of-picker");
+
+        if (choosesAFile)
+        {
+            get<juce::FileBrowserComponent> (chooser).setFileName (folder.getChildFile ("notes.txt").getFullPathName());
+            settle();
+            clickButton (chooser, "Open");
+        }
+        else
+        {
+            clickButton (chooser, "Cancel");
+        }
+
+        EXPECT_TRUE (comeToStand (pickerInFront));
+    }
+
+    saveScreenshot ("picker-in-front-after-chooser");
+    EXPECT_EQ (listRows (picker).joinIntoString (", "), "Parent Folder");
 }
 
 TEST_F (ExpansionsDialog, RemovesTheSelectedPackOnceConfirmed)
