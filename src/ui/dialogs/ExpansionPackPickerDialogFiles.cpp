@@ -2,6 +2,7 @@
 
 #include "model/files/AppFolders.h"
 #include "model/files/FileComparators.h"
+#include "model/files/SafeReads.h"
 #include "packs/ExpansionPackArchive.h"
 
 namespace Orvane
@@ -9,11 +10,18 @@ namespace Orvane
 namespace
 {
 
-juce::Array<juce::File> listSorted (const juce::File& folder, int kind, const juce::String& wildcard)
+juce::Array<juce::File> listSorted (juce::Array<juce::File> files)
 {
-    auto files = folder.findChildFiles (kind, false, wildcard);
     FileNameComparator byName;
     files.sort (byName, true);
+    return files;
+}
+
+/** Only what could be installed: a pipe, a device, a broken link or a loop of links may bear the name as well. */
+juce::Array<juce::File> listPackFiles (const juce::File& folder)
+{
+    auto files = folder.findChildFiles (juce::File::findFiles, false, ExpansionPackPickerDialog::getPackWildcard());
+    files.removeIf ([] (const juce::File& file) { return ! SafeReads::isRegularFile (file); });
     return files;
 }
 
@@ -49,7 +57,7 @@ juce::String ExpansionPackPickerDialog::getPackWildcard()
 
 bool ExpansionPackPickerDialog::folderContainsPacks (const juce::File& folder)
 {
-    return folder.isDirectory() && folder.getNumberOfChildFiles (juce::File::findFiles, getPackWildcard()) > 0;
+    return folder.isDirectory() && ! listPackFiles (folder).isEmpty();
 }
 
 juce::String ExpansionPackPickerDialog::formatFileSize (juce::int64 bytes)
@@ -70,11 +78,11 @@ juce::Array<ExpansionPackPickerDialog::Entry> ExpansionPackPickerDialog::listEnt
     if (const auto parent = folder.getParentDirectory(); parent != folder && parent.isDirectory())
         rows.add ({ Entry::Kind::parentFolder, parent, {}, {} });
 
-    for (const auto& child : listSorted (folder, juce::File::findDirectories, "*"))
+    for (const auto& child : listSorted (folder.findChildFiles (juce::File::findDirectories, false, "*")))
         if (folderContainsPacks (child))
             rows.add ({ Entry::Kind::folder, child, {}, {} });
 
-    for (const auto& pack : listSorted (folder, juce::File::findFiles, getPackWildcard()))
+    for (const auto& pack : listSorted (listPackFiles (folder)))
         rows.add ({ Entry::Kind::pack, pack, formatFileSize (pack.getSize()),
                     ExpansionPackArchive::loadCoverImageFromPath (pack) });
 

@@ -4,6 +4,10 @@
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/dialogs/PackArtwork.h"
 
+#if ! JUCE_WINDOWS
+    #include <sys/stat.h>
+#endif
+
 namespace Orvane::Testing
 {
 namespace
@@ -41,6 +45,28 @@ TEST_F (PackPicker, ListsPacksAndTheFoldersThatHoldThem)
     EXPECT_FALSE (listRows (picker).contains ("Parent Folder"));
 #endif
 }
+
+#if ! JUCE_WINDOWS
+TEST_F (PackPicker, ListsAsPacksOnlyRegularFilesOnceLinksAreFollowed)
+{
+    const auto linkTo = [] (const juce::String& path, const juce::String& target)
+    { ASSERT_TRUE (scratch (target).createSymbolicLink (scratch (path), false)) << path; };
+
+    linkTo ("Linked.orvanepack", "Zither.orvanepack");
+    linkTo ("Gone.orvanepack", "missing.orvanepack");
+    linkTo ("Loop.orvanepack", "Loop.orvanepack");
+    ASSERT_EQ (mkfifo (scratch ("Pipe.orvanepack").getFullPathName().toRawUTF8(), 0600), 0);
+    ASSERT_EQ (mkfifo (writeTextFile (scratch ("Pipes/notes.txt"), "")
+                           .getSiblingFile ("Only.orvanepack")
+                           .getFullPathName()
+                           .toRawUTF8(),
+                       0600),
+               0);
+
+    EXPECT_EQ (listRows (open()).joinIntoString (", "),
+               "Parent Folder, Bought, brass.ORVANEPACK, Linked.orvanepack, Zither.orvanepack");
+}
+#endif
 
 TEST_F (PackPicker, ForgetsTheSelectionButRemembersTheFolder)
 {
