@@ -85,6 +85,11 @@ void showWarning (juce::Component& parent, const juce::String& title, const juce
     alert->show (nullptr);
 }
 
+void showSaveFailure (juce::Component& parent, const juce::String& reason)
+{
+    showWarning (parent, "Save preset", reason);
+}
+
 void confirm (juce::Component& parent, const Question& question, std::function<void()> onConfirmed)
 {
     createAlert (parent, question)->show (std::move (onConfirmed));

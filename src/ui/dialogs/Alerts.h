@@ -16,6 +16,12 @@ struct Question
 
 void showWarning (juce::Component& parent, const juce::String& title, const juce::String& message);
 
+/** What is said when a preset could not be saved, and nothing more is known. */
+inline constexpr auto presetNotSaved = "The preset could not be saved.";
+
+/** Tells that a preset could not be saved, and why. */
+void showSaveFailure (juce::Component& parent, const juce::String& reason);
+
 void confirm (juce::Component& parent, const Question& question, std::function<void()> onConfirmed);
 
 /** Asks whether the current settings are to be saved over the named preset. */

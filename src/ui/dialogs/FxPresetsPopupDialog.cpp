@@ -94,6 +94,14 @@ void FxPresetsPopupDialog::refreshIf (bool succeeded)
         refresh();
 }
 
+void FxPresetsPopupDialog::refreshOrTellOf (bool saved)
+{
+    if (saved)
+        refresh();
+    else
+        Alerts::showSaveFailure (*this, Alerts::presetNotSaved);
+}
+
 void FxPresetsPopupDialog::enableButtonsFor (int row)
 {
     saveButton.setEnabled (row >= 0);
@@ -108,7 +116,10 @@ int FxPresetsPopupDialog::getProgramIndexForRow (int row) const
 void FxPresetsPopupDialog::promptNewPreset()
 {
     const auto create = [this] (const juce::String& name)
-    { refreshIf (callbacks.onNewPreset != nullptr && callbacks.onNewPreset (name)); };
+    {
+        if (callbacks.onNewPreset != nullptr)
+            refreshOrTellOf (callbacks.onNewPreset (name));
+    };
 
     Alerts::askForName (*this,
                         { .title = "New FX preset", .message = "Enter a name for this preset:", .confirmText = "Save" },
@@ -122,7 +133,7 @@ void FxPresetsPopupDialog::confirmSavePreset()
 
     if (programIndex >= 0 && callbacks.onSavePreset != nullptr && juce::isPositiveAndBelow (row, snapshot.names.size()))
         Alerts::confirmSavePreset (*this, snapshot.names[row],
-                                   [this, programIndex] { refreshIf (callbacks.onSavePreset (programIndex)); });
+                                   [this, programIndex] { refreshOrTellOf (callbacks.onSavePreset (programIndex)); });
 }
 
 void FxPresetsPopupDialog::confirmDeletePreset()

@@ -17,7 +17,9 @@ public:
         PanelPopupTheme theme;
     };
 
-    /** Any of them may be empty. After an action that returned true, the dialog asks for a new snapshot. */
+    /** Any of them may be empty. After an action that returned true, the dialog asks for a new snapshot; a save that
+        returned false is told of.
+    */
     struct Callbacks
     {
         std::function<FxPresetsListSnapshot()> getSnapshot;
@@ -66,6 +68,7 @@ private:
     void enableButtonsFor (int row);
     void chooseRow (int row);
     void refreshIf (bool succeeded);
+    void refreshOrTellOf (bool saved);
 
     const Callbacks callbacks;
     FxPresetsListSnapshot snapshot;

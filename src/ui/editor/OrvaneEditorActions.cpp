@@ -23,7 +23,7 @@ void OrvaneEditor::confirmSaveCurrentPreset()
     const auto save = [this]
     {
         if (! instrument.saveCurrentPreset())
-            Alerts::showWarning (*this, "Save preset", "The preset could not be saved.");
+            Alerts::showSaveFailure (*this, Alerts::presetNotSaved);
     };
 
     Alerts::confirmSavePreset (*this, instrument.getCurrentPresetName(), save);

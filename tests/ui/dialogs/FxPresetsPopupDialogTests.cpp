@@ -54,6 +54,7 @@ TEST_F (FxPresetsDialog, CreatesAPresetAndShowsTheNewListOnlyOnSuccess)
     actionsSucceed = false;
     enterPresetName (dialog, "Refused");
     EXPECT_EQ (dialog.getNumRows(), 2);
+    typeKey (getAlert ("Save preset"), juce::KeyPress::returnKey);
 
     actionsSucceed = true;
     enterPresetName (dialog, " Plate ");
@@ -77,6 +78,31 @@ TEST_F (FxPresetsDialog, SavesOverTheRowThatTheKeysReachedOnceConfirmed)
 
     EXPECT_EQ (log.joinIntoString (", "), "save 4");
     EXPECT_EQ (countOpenedWindows(), 1);
+}
+
+TEST_F (FxPresetsDialog, TellsOfASaveThatFailed)
+{
+    auto& dialog = open();
+    actionsSucceed = false;
+
+    const std::function<void()> saves[] { [&] { enterPresetName (dialog, "Refused"); },
+                                          [&]
+                                          {
+                                              clickButton (dialog, "Save");
+                                              clickButton (getAlert ("Save preset"), "Save");
+                                          } };
+
+    for (const auto& save : saves)
+    {
+        save();
+        auto& alert = getAlert ("Save preset");
+        EXPECT_TRUE (alert.getDescription().endsWith ("The preset could not be saved."));
+        EXPECT_EQ (find<juce::Button> (alert, "Save"), nullptr);
+        clickButton (alert, "OK");
+        EXPECT_EQ (countOpenedWindows(), 1);
+    }
+
+    EXPECT_EQ (log.joinIntoString (", "), "new Refused, save 7");
 }
 
 TEST_F (FxPresetsDialog, DeletesOnlyUserPresetsAndNotByTheReturnKey)

@@ -108,6 +108,32 @@ TEST_F (EditorActions, AUserPresetIsCreatedSavedOverAndDeleted)
     EXPECT_EQ (selector.getNumItems(), 2);
 }
 
+TEST_F (EditorActions, ANewPresetWhoseNameIsTooLongIsNotSavedAndTheUserIsTold)
+{
+    bundle.addWidget (WidgetType::ComboBox, "presetIndex");
+    bundle.addWidget (WidgetType::FxPresetsButton);
+    open();
+    click (control (1));
+    auto& dialog = getOnDesktop<FxPresetsPopupDialog>();
+
+    for (const auto length : { 255, 300 })
+    {
+        enterPresetName (dialog, juce::String::repeatedString ("n", length));
+        auto& alert = getAlert ("Save preset");
+        EXPECT_TRUE (alert.getDescription().endsWith ("The preset could not be saved.")) << length;
+
+        if (canReadWindowOrder())
+        {
+            EXPECT_TRUE (comeToStand ({ "Save preset", "Presets FX" })) << length;
+        }
+
+        typeKey (alert, juce::KeyPress::returnKey);
+        EXPECT_EQ (countWindows(), 1) << "the dialog stays open";
+        EXPECT_EQ (control<juce::ComboBox> (0).getNumItems(), 2);
+        EXPECT_EQ (listFolder (instance->processor.getUserPresetsFolder()), "");
+    }
+}
+
 TEST_F (EditorActions, APacksPresetsJoinTheSelectorOnlyOnceItIsInstalled)
 {
     bundle.addWidget (WidgetType::ComboBox, "presetIndex");
