@@ -15,6 +15,23 @@ constexpr auto cancelled = 0;
 constexpr auto confirmed = 1;
 constexpr auto nameField = "name";
 
+/** JUCE's look-and-feels write an alert's message in this size. */
+constexpr auto messageFontHeight = 15.0f;
+
+juce::String fitWord (const juce::String& word, const juce::Font& font)
+{
+    if (Fonts::textWidth (font, word) <= widestWord)
+        return word;
+
+    const auto ellipsis = juce::String::charToString (0x2026);
+    auto kept = word.length() - 1;
+
+    while (kept > 0 && Fonts::textWidth (font, word.substring (0, kept) + ellipsis) > widestWord)
+        --kept;
+
+    return word.substring (0, kept) + ellipsis;
+}
+
 class Alert final : public juce::AlertWindow, public Dependant
 {
 public:
@@ -77,6 +94,17 @@ Alert* createAlert (juce::Component& parent, const Question& question)
 
 } // namespace
 
+juce::String fitName (const juce::String& name)
+{
+    const auto font = Fonts::plain (messageFontHeight);
+    auto words = juce::StringArray::fromTokens (name, " ", {});
+
+    for (auto& word : words)
+        word = fitWord (word, font);
+
+    return words.joinIntoString (" ");
+}
+
 void showWarning (juce::Component& parent, const juce::String& title, const juce::String& message)
 {
     auto* alert = new Alert (parent, juce::MessageBoxIconType::WarningIcon, title, message);
@@ -98,7 +126,7 @@ void confirm (juce::Component& parent, const Question& question, std::function<v
 void confirmSavePreset (juce::Component& parent, const juce::String& presetName, std::function<void()> onConfirmed)
 {
     const Question question { .title = "Save preset",
-                              .message = "Are you sure you want to save changes to \"" + presetName + "\"?",
+                              .message = "Are you sure you want to save changes to \"" + fitName (presetName) + "\"?",
                               .confirmText = "Save" };
     confirm (parent, question, std::move (onConfirmed));
 }

@@ -14,6 +14,14 @@ struct Question
     bool returnKeyConfirms = true;
 };
 
+/** The widest that a word of a name may be in a message, in pixels. However wide its text, an alert lays it out
+    in lines that have room for such a word and the quotes around it.
+*/
+inline constexpr auto widestWord = 300.0f;
+
+/** A name as a message quotes it: each word too wide for widestWord is cut short, and ends in an ellipsis. */
+juce::String fitName (const juce::String& name);
+
 void showWarning (juce::Component& parent, const juce::String& title, const juce::String& message);
 
 /** What is said when a preset could not be saved, and nothing more is known. */

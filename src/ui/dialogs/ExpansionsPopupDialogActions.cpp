@@ -59,7 +59,8 @@ void ExpansionsPopupDialog::removeSelectedPack()
 
     const Alerts::Question question { .icon = juce::MessageBoxIconType::WarningIcon,
                                       .title = "Remove Expansion Pack",
-                                      .message = "Remove \"" + pack->name + "\" from this instrument?",
+                                      .message =
+                                          "Remove \"" + Alerts::fitName (pack->name) + "\" from this instrument?",
                                       .confirmText = "Remove" };
     Alerts::confirm (*this, question, remove);
 }

@@ -148,7 +148,7 @@ void FxPresetsPopupDialog::confirmDeletePreset()
         juce::isPositiveAndBelow (row, snapshot.names.size()) ? snapshot.names[row] : juce::String ("this preset");
     const Alerts::Question question { .icon = juce::MessageBoxIconType::WarningIcon,
                                       .title = "Delete preset",
-                                      .message = "Are you sure you want to delete \"" + name + "\"?",
+                                      .message = "Are you sure you want to delete \"" + Alerts::fitName (name) + "\"?",
                                       .confirmText = "Delete",
                                       .returnKeyConfirms = false };
     Alerts::confirm (*this, question, [this, programIndex] { refreshIf (callbacks.onDeletePreset (programIndex)); });

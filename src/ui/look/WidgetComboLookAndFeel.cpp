@@ -47,6 +47,25 @@ void WidgetComboLookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int, in
     g.fillAll (Palette::panel);
 }
 
+void WidgetComboLookAndFeel::getIdealPopupMenuItemSizeWithOptions (const juce::String& text, bool isSeparator,
+                                                                   int standardItemHeight, int& idealWidth,
+                                                                   int& idealHeight,
+                                                                   const juce::PopupMenu::Options& options)
+{
+    constexpr auto roomAtTheScreensEdges = 32;
+
+    LookAndFeel_V4::getIdealPopupMenuItemSizeWithOptions (text, isSeparator, standardItemHeight, idealWidth,
+                                                          idealHeight, options);
+    const auto* box = options.getTargetComponent();
+    auto widest = std::max (box != nullptr ? box->getWidth() : 0, widestMenuItem);
+
+    if (box != nullptr)
+        if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (box->getScreenBounds()))
+            widest = std::min (widest, display->userArea.getWidth() - roomAtTheScreensEdges);
+
+    idealWidth = std::min (idealWidth, widest);
+}
+
 void WidgetComboLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height, bool, int buttonX, int buttonY,
                                            int buttonWidth, int buttonHeight, juce::ComboBox& box)
 {

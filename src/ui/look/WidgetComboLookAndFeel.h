@@ -21,7 +21,15 @@ public:
     /** The part of the style that the preset selector shares. */
     static void applyColours (juce::ComboBox& box, juce::Colour background, juce::Colour border, juce::Colour text);
 
+    /** An item of the box's menu is as wide as the box, or wider up to widestMenuItem for its text, and never wider
+        than the screen: a longer text ends in an ellipsis.
+    */
+    static constexpr auto widestMenuItem = 400;
+
     void drawPopupMenuBackground (juce::Graphics&, int width, int height) override;
+    void getIdealPopupMenuItemSizeWithOptions (const juce::String& text, bool isSeparator, int standardItemHeight,
+                                               int& idealWidth, int& idealHeight,
+                                               const juce::PopupMenu::Options& options) override;
     void drawComboBox (juce::Graphics&, int width, int height, bool isDown, int buttonX, int buttonY, int buttonWidth,
                        int buttonHeight, juce::ComboBox&) override;
     juce::Font getComboBoxFont (juce::ComboBox&) override;

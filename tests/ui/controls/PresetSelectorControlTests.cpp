@@ -1,6 +1,7 @@
 #include "ui/controls/PresetSelectorControl.h"
 
 #include "support/UiDriver.h"
+#include "support/WindowStack.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,28 @@ TEST (PresetSelectorControl, StepsAroundItsListAndReportsOnlyTheUsersChoices)
 
     deliverPostedMessages();
     EXPECT_EQ (reports, (std::vector { 0, 2, 1 }));
+}
+
+TEST (PresetSelectorControl, ItsMenuShortensANameTooLongForTheScreen)
+{
+    PresetSelectorControl selector;
+    selector.setBounds (100, 100, 200, 30);
+    showInWindow (selector);
+    selector.setPresetNames ({ "Short", juce::String::repeatedString ("Long", 30) });
+    selector.setSelectedPresetIndex (1, juce::dontSendNotification);
+
+    get<juce::ComboBox> (selector).showPopup();
+    deliverPostedMessages();
+    auto& menu = getOnDesktop ("menu");
+    const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (menu.getScreenBounds());
+
+    // An item is as wide as the box, or up to 400 pixels for its name, and the menu has a border around them.
+    EXPECT_LE (menu.getWidth(), 420);
+    EXPECT_TRUE (display->userArea.contains (menu.getScreenBounds())) << menu.getScreenBounds().toString();
+    saveScreenshot ("preset-menu-long-name");
+
+    juce::PopupMenu::dismissAllActiveMenus();
+    deliverPostedMessages();
 }
 
 } // namespace Orvane::Testing

@@ -7,6 +7,7 @@
 #include "ui/dialogs/FxPresetsPopupDialog.h"
 #include "ui/dialogs/InfoPopupDialog.h"
 #include "ui/dialogs/MidiListPopupDialog.h"
+#include "ui/look/Fonts.h"
 
 #include <limits>
 
@@ -107,6 +108,31 @@ TEST_F (PopupDialogs, CallNothingAndKeepNothingOnceTheParentIsGone)
     EXPECT_EQ (calls.use_count(), 1);
     settle();
     EXPECT_EQ (*calls, 0);
+}
+
+TEST_F (PopupDialogs, AnAlertShortensAWordTooLongForItsLine)
+{
+    const auto ellipsis = juce::String::charToString (0x2026);
+    const auto longWord = juce::String::repeatedString ("W", 120);
+
+    for (const auto* name : { "", "Warm Pad", "Deep Warm Pad with a rather long name that wraps onto lines" })
+        EXPECT_EQ (Alerts::fitName (name), name);
+
+    // Each word is cut to the room of a line, and keeps its start.
+    const auto fitted = juce::StringArray::fromTokens (Alerts::fitName ("Deep " + longWord + " Pad"), " ", {});
+    ASSERT_EQ (fitted.size(), 3);
+    EXPECT_EQ (fitted[0], "Deep");
+    EXPECT_TRUE (fitted[1].endsWith (ellipsis) && longWord.startsWith (fitted[1].dropLastCharacters (1)));
+    EXPECT_LE (Fonts::textWidth (Fonts::plain (15.0f), fitted[1]), Alerts::widestWord);
+    EXPECT_EQ (fitted[2], "Pad");
+
+    Alerts::confirmSavePreset (*parent, longWord, {});
+    auto& alert = getAlert ("Save preset");
+    const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (alert.getScreenBounds());
+
+    EXPECT_TRUE (alert.getDescription().endsWith (ellipsis + "\"?"));
+    EXPECT_LT (alert.getWidth(), display->userArea.getWidth() / 2);
+    saveScreenshot ("save-confirmation-long-name");
 }
 
 TEST_F (PopupDialogs, SurviveAnAbsurdTheme)
