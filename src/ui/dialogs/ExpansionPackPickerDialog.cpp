@@ -120,8 +120,8 @@ void ExpansionPackPickerDialog::installSelected()
         deliver (entries[row].file);
 }
 
-/** Closes first: whatever the pack brings up, such as a warning, then opens above the window that the picker leaves,
-    and not while JUCE restacks the windows that the picker blocked.
+/** Closes first, so that whatever the pack brings up, such as a warning, opens above the window that the picker leaves
+    once JUCE has restacked the windows that the picker blocked.
 */
 void ExpansionPackPickerDialog::deliver (const juce::File& pack)
 {

@@ -10,10 +10,12 @@ namespace
 
 #if JUCE_LINUX || JUCE_BSD
 
-/** Menus and tooltips stack themselves. */
+/** Menus and tooltips stack themselves, and shadows follow their windows. */
 bool isTemporary (const juce::ComponentPeer& peer)
 {
-    return (peer.getStyleFlags() & juce::ComponentPeer::windowIsTemporary) != 0;
+    return (peer.getStyleFlags()
+            & (juce::ComponentPeer::windowIsTemporary | juce::ComponentPeer::windowIgnoresMouseClicks))
+        != 0;
 }
 
 /** Innermost first, each window once. */
@@ -30,17 +32,146 @@ std::vector<juce::ComponentPeer*> listModalWindows()
     return windows;
 }
 
+bool isViewable (::Display* display, const juce::ComponentPeer& peer)
+{
+    XWindowAttributes attributes {};
+    return juce::X11Symbols::getInstance()->xGetWindowAttributes (
+               display, reinterpret_cast<::Window> (peer.getNativeHandle()), &attributes)
+            != 0
+        && attributes.map_state == IsViewable;
+}
+
+/** The child of the root that holds the window: the frame that a window manager put around it, or the window. */
+::Window findTopLevel (::Display* display, ::Window window)
+{
+    auto& x11 = *juce::X11Symbols::getInstance();
+
+    for (;;)
+    {
+        ::Window root = 0, parent = 0, *children = nullptr;
+        unsigned int numChildren = 0;
+
+        if (x11.xQueryTree (display, window, &root, &parent, &children, &numChildren) == 0)
+            return 0;
+
+        if (children != nullptr)
+            x11.xFree (children);
+
+        if (parent == root || parent == 0)
+            return window;
+
+        window = parent;
+    }
+}
+
+/** Where the window stands among the root's children, 0 at the back; -1 where it is not on the screen. */
+int findLevel (::Display* display, const juce::ComponentPeer& peer)
+{
+    if (! isViewable (display, peer))
+        return -1;
+
+    auto& x11 = *juce::X11Symbols::getInstance();
+    const auto topLevel = findTopLevel (display, reinterpret_cast<::Window> (peer.getNativeHandle()));
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned int numChildren = 0;
+    auto level = -1;
+
+    if (x11.xQueryTree (display, x11.xDefaultRootWindow (display), &root, &parent, &children, &numChildren) != 0)
+    {
+        for (auto index = 0u; index < numChildren; ++index)
+            if (children[index] == topLevel)
+                level = static_cast<int> (index);
+
+        if (children != nullptr)
+            x11.xFree (children);
+    }
+
+    return level;
+}
+
+/** Whether each window stands in front of the one that opened it. One that is not on the screen yet comes up in
+    front by itself.
+*/
+bool standInOrder (::Display* display, const std::vector<juce::ComponentPeer*>& windows)
+{
+    auto above = std::numeric_limits<int>::max();
+
+    for (auto* window : windows)
+    {
+        if (const auto level = findLevel (display, *window); level >= 0)
+        {
+            if (level >= above)
+                return false;
+
+            above = level;
+        }
+    }
+
+    return true;
+}
+
+/** Whether the innermost stands in front of every other window of the plug-in. */
+bool innermostStandsInFront (::Display* display, const std::vector<juce::ComponentPeer*>& windows)
+{
+    const auto front = findLevel (display, *windows.front());
+
+    for (auto index = 0; index < juce::ComponentPeer::getNumPeers(); ++index)
+        if (auto* peer = juce::ComponentPeer::getPeer (index); peer != windows.front() && ! isTemporary (*peer))
+            if (findLevel (display, *peer) > front)
+                return false;
+
+    return true;
+}
+
 /** Raises the window itself, not the frame that a window manager may have put around it: the manager hears of the
-    request and raises its frame. A window that is not on the screen yet is left to come up in front by itself.
+    request and raises its frame.
 */
 void raise (::Display* display, const juce::ComponentPeer& peer)
 {
-    auto& x11 = *juce::X11Symbols::getInstance();
-    const auto window = reinterpret_cast<::Window> (peer.getNativeHandle());
-    XWindowAttributes attributes {};
+    if (isViewable (display, peer))
+        juce::X11Symbols::getInstance()->xMapRaised (display, reinterpret_cast<::Window> (peer.getNativeHandle()));
+}
 
-    if (x11.xGetWindowAttributes (display, window, &attributes) != 0 && attributes.map_state == IsViewable)
-        x11.xMapRaised (display, window);
+/** Stacks each window just behind the one before it; the first stays where it is. The server is held meanwhile, so
+    that no window manager moves a window into a frame between the look-up and the restacking, which the server would
+    refuse with an error that ends the process.
+*/
+void restack (::Display* display, const std::vector<juce::ComponentPeer*>& windows)
+{
+    auto& x11 = *juce::X11Symbols::getInstance();
+    x11.xGrabServer (display);
+    std::vector<::Window> stack;
+
+    for (auto* window : windows)
+        if (isViewable (display, *window))
+            if (const auto topLevel = findTopLevel (display, reinterpret_cast<::Window> (window->getNativeHandle()));
+                topLevel != 0 && std::find (stack.begin(), stack.end(), topLevel) == stack.end())
+                stack.push_back (topLevel);
+
+    if (stack.size() > 1)
+        x11.xRestackWindows (display, stack.data(), static_cast<int> (stack.size()));
+
+    x11.xUngrabServer (display);
+    x11.xSync (display, False);
+}
+
+/** Puts the windows in order, raising the innermost too when asked to. */
+void putInOrder (bool raiseInnermost)
+{
+    const auto windows = listModalWindows();
+    auto* display = juce::XWindowSystem::getInstance()->getDisplay();
+
+    if (windows.empty() || display == nullptr)
+        return;
+
+    const juce::XWindowSystemUtilities::ScopedXLock lock;
+    const auto raises = raiseInnermost && ! innermostStandsInFront (display, windows);
+
+    if (raises)
+        raise (display, *windows.front());
+
+    if (raises || ! standInOrder (display, windows))
+        restack (display, windows);
 }
 
 #endif
@@ -50,34 +181,17 @@ void raise (::Display* display, const juce::ComponentPeer& peer)
 void bringToFront()
 {
 #if JUCE_LINUX || JUCE_BSD
-    const auto windows = listModalWindows();
+    putInOrder (true);
 
-    if (windows.empty())
-        return;
-
-    // The outermost first, so that each is raised above the one that opened it.
-    {
-        auto* display = juce::XWindowSystem::getInstance()->getDisplay();
-
-        if (display == nullptr)
-            return;
-
-        const juce::XWindowSystemUtilities::ScopedXLock lock;
-
-        for (auto window = windows.rbegin(); window != windows.rend(); ++window)
-            raise (display, **window);
-
-        juce::X11Symbols::getInstance()->xSync (display, False);
-    }
-
-    if (auto* innermost = windows.front(); ! innermost->isFocused())
-        innermost->toFront (true);
+    if (auto* innermost = juce::Component::getCurrentlyModalComponent())
+        if (auto* peer = innermost->getPeer(); peer != nullptr && ! isTemporary (*peer) && ! peer->isFocused())
+            peer->toFront (true);
 #else
     juce::ModalComponentManager::getInstance()->bringModalComponentsToFront (true);
 #endif
 }
 
-class Watch::Watcher final : private juce::MouseListener, private juce::FocusChangeListener
+class Watch::Watcher final : private juce::MouseListener, private juce::FocusChangeListener, private juce::Timer
 {
 public:
     Watcher()
@@ -85,6 +199,7 @@ public:
         auto& desktop = juce::Desktop::getInstance();
         desktop.addGlobalMouseListener (this);
         desktop.addFocusChangeListener (this);
+        startTimerHz (checksPerSecond);
     }
 
     ~Watcher() override
@@ -95,6 +210,19 @@ public:
     }
 
 private:
+    static constexpr auto checksPerSecond = 4;
+
+    /** A window manager may restack the windows whenever one comes up, and tells JUCE nothing that it passes on.
+        This puts them back in order, but leaves them where they are among other programs' windows, and the focus.
+    */
+    void timerCallback() override
+    {
+#if JUCE_LINUX || JUCE_BSD
+        if (juce::Component::getNumCurrentlyModalComponents() > 1)
+            putInOrder (false);
+#endif
+    }
+
     /** Comes after JUCE has answered the click, which reaches this listener only when a modal window blocks it. */
     void mouseDown (const juce::MouseEvent& event) override
     {
@@ -102,10 +230,12 @@ private:
             bringToFront();
     }
 
-    /** A window manager that gives a blocked window the focus makes JUCE restack the modal ones. */
-    void globalFocusChanged (juce::Component*) override
+    /** A window manager that gives a blocked window the focus makes JUCE restack the modal ones. Focus that went to
+        another program is left there.
+    */
+    void globalFocusChanged (juce::Component* focused) override
     {
-        if (juce::Component::getNumCurrentlyModalComponents() > 0)
+        if (focused != nullptr && juce::Component::getNumCurrentlyModalComponents() > 0)
             bringToFront();
     }
 };
