@@ -1,4 +1,4 @@
-// On X11 the windows are raised through JUCE's own connection to the display server, which it shows when asked.
+// On X11 the windows are stacked through JUCE's own connection to the display server, which it shows when asked.
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 
 #include "ui/dialogs/ModalWindows.h"
@@ -199,7 +199,10 @@ public:
         auto& desktop = juce::Desktop::getInstance();
         desktop.addGlobalMouseListener (this);
         desktop.addFocusChangeListener (this);
+
+#if JUCE_LINUX || JUCE_BSD
         startTimerHz (checksPerSecond);
+#endif
     }
 
     ~Watcher() override

@@ -6,9 +6,9 @@
     with the keyboard focus, and each of the others just behind the one that it opened.
 
     JUCE restacks them whenever one closes, or the user clicks a window that they block. On X11 it then puts each one
-    in front of the window that it should lie behind, and where no window manager runs it raises none. Here each is
-    raised in turn, the outermost first, which a window manager is asked to do, and which the server does where none
-    runs.
+    in front of the window that it should lie behind, and where no window manager runs it raises none. Here, on X11,
+    the innermost is raised and the others are stacked just behind it in turn; a window manager that restacks them
+    later finds them put back in order within a quarter of a second.
 */
 namespace Orvane::ModalWindows
 {
@@ -16,8 +16,8 @@ namespace Orvane::ModalWindows
 /** Stacks them again. Message thread. */
 void bringToFront();
 
-/** While one lives, a click on a window that a modal one blocks, or a change of focus, leaves the order as it should
-    be. Every window that the plug-in opens holds one.
+/** While one lives, a click on a window that a modal one blocks, a change of focus or a window manager leaves the
+    order as it should be. Every window that the plug-in opens holds one.
 */
 class Watch
 {
