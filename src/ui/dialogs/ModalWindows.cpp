@@ -89,14 +89,33 @@ int findLevel (::Display* display, const juce::ComponentPeer& peer)
     return level;
 }
 
-/** Whether each window stands in front of the one that opened it. One that is not on the screen yet comes up in
-    front by itself.
+/** The plug-in's windows in the order in which they are to stand, front first: the modal ones, innermost first, then
+    the others in the order in which they stand now.
 */
-bool standInOrder (::Display* display, const std::vector<juce::ComponentPeer*>& windows)
+std::vector<juce::ComponentPeer*> listInOrder (::Display* display, std::vector<juce::ComponentPeer*> order)
+{
+    std::vector<std::pair<int, juce::ComponentPeer*>> others;
+
+    for (auto index = 0; index < juce::ComponentPeer::getNumPeers(); ++index)
+        if (auto* peer = juce::ComponentPeer::getPeer (index); ! isTemporary (*peer))
+            if (std::find (order.begin(), order.end(), peer) == order.end())
+                if (const auto level = findLevel (display, *peer); level >= 0)
+                    others.emplace_back (level, peer);
+
+    std::sort (others.begin(), others.end(), [] (const auto& a, const auto& b) { return a.first > b.first; });
+
+    for (const auto& other : others)
+        order.push_back (other.second);
+
+    return order;
+}
+
+/** Whether each window stands in front of the next. One that is not on the screen yet comes up in front by itself. */
+bool standInOrder (::Display* display, const std::vector<juce::ComponentPeer*>& order)
 {
     auto above = std::numeric_limits<int>::max();
 
-    for (auto* window : windows)
+    for (auto* window : order)
     {
         if (const auto level = findLevel (display, *window); level >= 0)
         {
@@ -106,19 +125,6 @@ bool standInOrder (::Display* display, const std::vector<juce::ComponentPeer*>& 
             above = level;
         }
     }
-
-    return true;
-}
-
-/** Whether the innermost stands in front of every other window of the plug-in. */
-bool innermostStandsInFront (::Display* display, const std::vector<juce::ComponentPeer*>& windows)
-{
-    const auto front = findLevel (display, *windows.front());
-
-    for (auto index = 0; index < juce::ComponentPeer::getNumPeers(); ++index)
-        if (auto* peer = juce::ComponentPeer::getPeer (index); peer != windows.front() && ! isTemporary (*peer))
-            if (findLevel (display, *peer) > front)
-                return false;
 
     return true;
 }
@@ -155,23 +161,26 @@ void restack (::Display* display, const std::vector<juce::ComponentPeer*>& windo
     x11.xSync (display, False);
 }
 
-/** Puts the windows in order, raising the innermost too when asked to. */
+/** Puts the windows in order. Asked to, it raises the innermost too when it does not have the focus, so that it
+    comes in front of other programs' windows.
+*/
 void putInOrder (bool raiseInnermost)
 {
-    const auto windows = listModalWindows();
+    const auto modalWindows = listModalWindows();
     auto* display = juce::XWindowSystem::getInstance()->getDisplay();
 
-    if (windows.empty() || display == nullptr)
+    if (modalWindows.empty() || display == nullptr)
         return;
 
     const juce::XWindowSystemUtilities::ScopedXLock lock;
-    const auto raises = raiseInnermost && ! innermostStandsInFront (display, windows);
+    const auto order = listInOrder (display, modalWindows);
+    const auto raises = raiseInnermost && ! modalWindows.front()->isFocused();
 
     if (raises)
-        raise (display, *windows.front());
+        raise (display, *modalWindows.front());
 
-    if (raises || ! standInOrder (display, windows))
-        restack (display, windows);
+    if (raises || ! standInOrder (display, order))
+        restack (display, order);
 }
 
 #endif
@@ -221,7 +230,7 @@ private:
     void timerCallback() override
     {
 #if JUCE_LINUX || JUCE_BSD
-        if (juce::Component::getNumCurrentlyModalComponents() > 1)
+        if (juce::Component::getNumCurrentlyModalComponents() > 0)
             putInOrder (false);
 #endif
     }
