@@ -115,7 +115,8 @@ void showWarning (juce::Component& parent, const juce::String& title, const juce
 
 void showSaveFailure (juce::Component& parent, const juce::String& reason)
 {
-    showWarning (parent, "Save preset", reason);
+    showWarning (parent, "Save preset",
+                 reason.isEmpty() ? juce::String (presetNotSaved) : presetNotSaved + (" " + reason));
 }
 
 void confirm (juce::Component& parent, const Question& question, std::function<void()> onConfirmed)

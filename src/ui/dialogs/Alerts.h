@@ -27,7 +27,7 @@ void showWarning (juce::Component& parent, const juce::String& title, const juce
 /** What is said when a preset could not be saved, and nothing more is known. */
 inline constexpr auto presetNotSaved = "The preset could not be saved.";
 
-/** Tells that a preset could not be saved, and why. */
+/** Tells that a preset could not be saved, and why, where the reason is known. */
 void showSaveFailure (juce::Component& parent, const juce::String& reason);
 
 void confirm (juce::Component& parent, const Question& question, std::function<void()> onConfirmed);

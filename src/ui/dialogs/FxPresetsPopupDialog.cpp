@@ -99,7 +99,8 @@ void FxPresetsPopupDialog::refreshOrTellOf (bool saved)
     if (saved)
         refresh();
     else
-        Alerts::showSaveFailure (*this, Alerts::presetNotSaved);
+        Alerts::showSaveFailure (*this,
+                                 callbacks.getSaveFailure != nullptr ? callbacks.getSaveFailure() : juce::String());
 }
 
 void FxPresetsPopupDialog::enableButtonsFor (int row)

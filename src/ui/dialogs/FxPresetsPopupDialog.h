@@ -27,6 +27,8 @@ public:
         std::function<bool (const juce::String& name)> onNewPreset;
         std::function<bool (int programIndex)> onSavePreset;
         std::function<bool (int programIndex)> onDeletePreset;
+        /** Why the last save failed, where that is known. */
+        std::function<juce::String()> getSaveFailure;
     };
 
     /** Opens the dialog in a window that owns it, and that is deleted with the parent at the latest. */

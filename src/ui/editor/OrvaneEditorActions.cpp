@@ -23,7 +23,7 @@ void OrvaneEditor::confirmSaveCurrentPreset()
     const auto save = [this]
     {
         if (! instrument.saveCurrentPreset())
-            Alerts::showSaveFailure (*this, Alerts::presetNotSaved);
+            Alerts::showSaveFailure (*this, instrument.getPresetSaveFailure());
     };
 
     Alerts::confirmSavePreset (*this, instrument.getCurrentPresetName(), save);
@@ -76,6 +76,7 @@ void OrvaneEditor::openFxPresetsDialog (int widgetIndex)
         .onNewPreset = [this] (const juce::String& name) { return refreshIf (instrument.saveAsNewUserPreset (name)); },
         .onSavePreset = [this] (int index) { return refreshIf (instrument.savePresetToProgram (index)); },
         .onDeletePreset = [this] (int index) { return refreshIf (instrument.deleteUserPreset (index)); },
+        .getSaveFailure = [this] { return instrument.getPresetSaveFailure(); },
     };
 
     FxPresetsPopupDialog::show (this, *widget, takeSnapshot(), callbacks, modal);

@@ -23,6 +23,7 @@ struct FxPresetsDialog : public DialogFixture
             .onNewPreset = [this] (const juce::String& name) { return record ("new " + name); },
             .onSavePreset = [this] (int program) { return record ("save " + juce::String (program)); },
             .onDeletePreset = [this] (int program) { return record ("delete " + juce::String (program)); },
+            .getSaveFailure = [this] { return saveFailure; },
         };
 
         return *FxPresetsPopupDialog::show (parent.get(), widget, snapshot, callbacks, false);
@@ -30,6 +31,7 @@ struct FxPresetsDialog : public DialogFixture
 
     FxPresetsListSnapshot snapshot { { "Hall", "Mine" }, { 4, 7 }, { false, true }, 7 };
     bool actionsSucceed = true;
+    juce::String saveFailure;
     juce::StringArray log;
 };
 
@@ -84,6 +86,7 @@ TEST_F (FxPresetsDialog, TellsOfASaveThatFailed)
 {
     auto& dialog = open();
     actionsSucceed = false;
+    saveFailure = "The disk is full.";
 
     const std::function<void()> saves[] { [&] { enterPresetName (dialog, "Refused"); },
                                           [&]
@@ -96,7 +99,7 @@ TEST_F (FxPresetsDialog, TellsOfASaveThatFailed)
     {
         save();
         auto& alert = getAlert ("Save preset");
-        EXPECT_TRUE (alert.getDescription().endsWith ("The preset could not be saved."));
+        EXPECT_TRUE (alert.getDescription().endsWith ("The preset could not be saved. The disk is full."));
         EXPECT_EQ (find<juce::Button> (alert, "Save"), nullptr);
         clickButton (alert, "OK");
         EXPECT_EQ (countOpenedWindows(), 1);

@@ -120,7 +120,10 @@ TEST_F (EditorActions, ANewPresetWhoseNameIsTooLongIsNotSavedAndTheUserIsTold)
     {
         enterPresetName (dialog, juce::String::repeatedString ("n", length));
         auto& alert = getAlert ("Save preset");
-        EXPECT_TRUE (alert.getDescription().endsWith ("The preset could not be saved.")) << length;
+        // 255 bytes make a file name, and ".orvanepreset" takes 13 of them.
+        EXPECT_TRUE (alert.getDescription().endsWith ("The preset could not be saved. The name is too long to be a "
+                                                      "file name: shorten it to 242 characters or fewer."))
+            << length;
 
         if (canReadWindowOrder())
         {
