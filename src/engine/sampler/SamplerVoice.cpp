@@ -12,7 +12,8 @@ namespace
 // Seconds
 constexpr double startFadeTime = 0.01, shortestFadeIn = 0.001, shortestFadeOut = 0.005, shortestGlide = 0.03;
 
-constexpr double largestRetuneSemitones = 3.0;
+/** A retune by more than three semitones up or down, 2^(3/12), would be heard as a jump: the voice keeps its pitch. */
+constexpr double largestRetuneRatio = 1.189207115002721;
 
 // Zones come from files unchecked. These bounds are far beyond anything musical.
 constexpr float largestZoneVolume = 100.0f, largestZoneCents = 1.0e5f;
@@ -150,8 +151,10 @@ void SamplerVoice::setPitch (const Tuning& tuning) noexcept
     note.tuning = tuning;
     const auto oldRatio = pitch.getRatio(), newRatio = computeRatio();
 
-    if (std::abs (newRatio - oldRatio) > 1.0e-9
-        && std::abs (12.0 * std::log2 (newRatio / oldRatio)) <= largestRetuneSemitones)
+    // Compared as ratios, so that a wheel moving in every block takes no logarithm for each voice.
+    const auto change = newRatio / oldRatio;
+
+    if (std::abs (newRatio - oldRatio) > 1.0e-9 && change <= largestRetuneRatio && change * largestRetuneRatio >= 1.0)
         pitch.jumpTo (newRatio);
 }
 
