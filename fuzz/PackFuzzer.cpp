@@ -89,7 +89,10 @@ public:
         }
 
         const auto expansions = processor.getPluginExpansionsFolder();
-        require (listFolder (expansions).isEmpty() && listFolder (expansions.getParentDirectory()) == "Expansions",
+        // Beside the packs lies at most the file whose lock keeps installs in several processes apart.
+        const auto beside = listFolder (expansions.getParentDirectory());
+        require (listFolder (expansions).isEmpty()
+                     && (beside == "Expansions" || beside == "Expansions, Expansions.lock"),
                  "an install leaves nothing but a listed pack");
     }
 
