@@ -21,12 +21,12 @@ juce::String describe (juce::Component& window)
     return label != nullptr ? label->getText() : "?";
 }
 
+#if JUCE_LINUX || JUCE_BSD
+
 bool takesClicks (const juce::ComponentPeer& peer)
 {
     return (peer.getStyleFlags() & juce::ComponentPeer::windowIgnoresMouseClicks) == 0;
 }
-
-#if JUCE_LINUX || JUCE_BSD
 
 /** A connection of its own, which sees what the server has done with everything that JUCE sent before. */
 struct Connection
