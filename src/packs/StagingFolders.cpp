@@ -38,12 +38,6 @@ bool isUnmarkedAndEmpty (const juce::File& folder)
     return number == juce::String (number.getLargeIntValue()) && ! SafeFolders::hasEntries (folder);
 }
 
-/** A link is removed, not followed. */
-bool removeEntry (const juce::File& entry)
-{
-    return entry.isDirectory() ? SafeFolders::remove (entry) : entry.deleteFile();
-}
-
 } // namespace
 
 juce::File getLockFile (const juce::File& expansions)
@@ -65,7 +59,7 @@ OwnFolder::~OwnFolder()
 
     for (const auto& entry : folder.findChildFiles (juce::File::findFilesAndDirectories, false))
         if (entry != mark)
-            allGone = removeEntry (entry) && allGone;
+            allGone = SafeFolders::removeEntry (entry) && allGone;
 
     markLock.reset();
 

@@ -39,12 +39,6 @@ bool isAtOrAbove (const Path& upper, const Path& lower)
     return std::mismatch (upper.begin(), upper.end(), lower.begin(), lower.end()).first == upper.end();
 }
 
-/** A file, or a folder with all in it; a link is removed, not followed. */
-bool removeEntry (const juce::File& entry)
-{
-    return entry.isDirectory() ? remove (entry) : entry.deleteFile();
-}
-
 #if JUCE_WINDOWS
 
 bool makeFolder (const juce::File& folder)
@@ -155,6 +149,11 @@ bool create (const juce::File& folder)
 bool remove (const juce::File& folder)
 {
     return ! folder.isDirectory() || folder.deleteRecursively();
+}
+
+bool removeEntry (const juce::File& entry)
+{
+    return entry.isDirectory() ? remove (entry) : entry.deleteFile();
 }
 
 bool recreate (const juce::File& folder)

@@ -27,6 +27,9 @@ bool create (const juce::File& folder);
 /** Removes a folder with its contents, without following links. True when no folder is there afterwards. */
 bool remove (const juce::File& folder);
 
+/** Removes a file, or a folder with all in it; a link is removed, not followed. */
+bool removeEntry (const juce::File& entry);
+
 /** Leaves an empty folder. */
 bool recreate (const juce::File& folder);
 
